@@ -277,15 +277,16 @@ TEST(MShapeTest, LayoutModesPlaceTheShapeOnTheLine)
         double yHigh;
         MTextExtent extent;
     };
-    // The segment's round-capped pen, 10 wide, paints 5 past its ends: the
-    // extent holds that room above and below the bounds.
+    // The segment's round-capped pen, 10 wide, paints 5 past its ends, and
+    // its edges may lie a twip past the whole-twip bounds: the extent holds
+    // 6 twips of room on every side of the bounds.
     const Case cases[] = {
-        { 1, -100, 200, MTextExtent(501, 311, 306) },
-        { 2, -100, 200, MTextExtent(501, 311, 5) },
-        { 3, -100, 200, MTextExtent(501, 311, 105) },
-        { 3, 50, 200, MTextExtent(501, 210, 5) },     // entirely above y = 0
-        { 3, -300, -20, MTextExtent(501, 310, 305) }, // entirely below
-        { 7, -100, 200, MTextExtent(501, 311, 306) }, // any other mode hangs
+        { 1, -100, 200, MTextExtent(513, 313, 307) },
+        { 2, -100, 200, MTextExtent(513, 313, 6) },
+        { 3, -100, 200, MTextExtent(513, 313, 106) },
+        { 3, 50, 200, MTextExtent(513, 212, 6) },     // entirely above y = 0
+        { 3, -300, -20, MTextExtent(513, 312, 306) }, // entirely below
+        { 7, -100, 200, MTextExtent(513, 313, 307) }, // any other mode hangs
     };
     for (const Case& c : cases) {
         MShape shape;

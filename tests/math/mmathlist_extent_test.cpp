@@ -1,9 +1,12 @@
 // What a math list paints lies inside the extent it measures: rows of
 // questions and choices are spaced by the extents, so a radical's overbar, a
 // brace's tip or a figure's arrowhead that reached past its extent would
-// reach into the row above or below. The ink is found on an image at one
+// reach into the row above or below, and a figure's into its neighbour
+// beside it. The ink is found on an image at one
 // twip a pixel, with a wide border so that ink past the extent shows.
 
+#include "geometry/mgeometrygraph.h"
+#include "geometry/mlinegraph.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplepolygon.h"
@@ -29,14 +32,20 @@ struct Sample
 {
     const char* name;
     MMathList list;
+    // A drawing of strokes keeps inside its ends too; the glyphs of text and
+    // math may overhang their advance, as type does.
+    bool drawing = false;
 };
 
-// How far the ink rises above the ascent and sinks below the depth, in
-// twips (0 or less when it keeps inside).
+// How far the ink rises above the ascent, sinks below the depth and
+// reaches past the left and right ends, in twips (0 or less when it keeps
+// inside).
 struct Overshoot
 {
     int above = 0;
     int below = 0;
+    int before = 0;
+    int after = 0;
 };
 
 Overshoot overshootOf(MMathList& list)
@@ -53,7 +62,7 @@ Overshoot overshootOf(MMathList& list)
     int top = 0, bottom = 0, left = 0, right = 0;
     findContentBounds(image, top, bottom, left, right, 0xFFFFFFFFu);
     EXPECT_LT(top, rows) << "nothing painted";
-    return Overshoot{ kBorderTwips - top, kBorderTwips - bottom };
+    return Overshoot{ kBorderTwips - top, kBorderTwips - bottom, kBorderTwips - left, kBorderTwips - right };
 }
 
 MMathList expression(const char* text)
@@ -90,7 +99,7 @@ std::vector<Sample> samples()
 
     auto* arrow = new MLineSegment(0, 0, 100, 30, CString("arrow"));
     arrow->addArrows(10, false);
-    out.push_back({ "segment with arrowheads", figure(arrow) });
+    out.push_back({ "segment with arrowheads", figure(arrow), true });
     auto* shape = new MShape;
     auto* triangle = new MSimplePolygon;
     triangle->addPoint(MPoint(0, 0));
@@ -98,7 +107,12 @@ std::vector<Sample> samples()
     triangle->addPoint(MPoint(200, 0));
     triangle->style().setWidth(40);
     shape->addElement(triangle);
-    out.push_back({ "sharp triangle", figure(shape) });
+    out.push_back({ "sharp triangle", figure(shape), true });
+    // An axis arrowhead's mitred tip reaches past the axis's end, at each
+    // side of a plane and of a number line.
+    out.push_back({ "plane", figure(new MGeometryGraph(-5, 5, -5, 5, 1440, 1440, 1, 1, 0, 1, CString(), 1, 1, 1)),
+                    true });
+    out.push_back({ "number line", figure(MLineGraph(-5, 5, 2.0).buildAxis(0, 255, 7, 0)), true });
     return out;
 }
 
@@ -112,6 +126,10 @@ TEST(MMathListExtentTest, WhatAListPaintsLiesInsideItsExtent)
             const Overshoot o = overshootOf(sample.list);
             EXPECT_LE(o.above, 0) << sample.name << " at " << size << ": ink above the ascent";
             EXPECT_LE(o.below, 0) << sample.name << " at " << size << ": ink below the depth";
+            if (sample.drawing) {
+                EXPECT_LE(o.before, 0) << sample.name << " at " << size << ": ink before the left end";
+                EXPECT_LE(o.after, 0) << sample.name << " at " << size << ": ink after the right end";
+            }
         }
     }
 }

@@ -155,8 +155,9 @@ TEST(MMathObjectFigureTest, FiguresSitOnTheTextLineByTheirLayoutMode)
     MMathList list;
     list.appendShape(figure);
     EXPECT_EQ(list.shapeIfSingle(), figure); // taken over, not copied
-    // The bounds, and the 5 twips the round-capped pen paints past each end.
-    EXPECT_EQ(list.measure(nullptr), MTextExtent(501, 311, 105));
+    // The bounds, the 5 twips the round-capped pen paints past each end, and
+    // a twip on every side, where an edge may lie past the whole-twip bounds.
+    EXPECT_EQ(list.measure(nullptr), MTextExtent(513, 313, 106));
     list.append(MMathObject("x"));
     EXPECT_EQ(list.shapeIfSingle(), nullptr);
     EXPECT_EQ(MMathList(MMathObject("x")).shapeIfSingle(), nullptr);
@@ -172,8 +173,9 @@ TEST(MMathObjectFigureTest, AFigureOfAbsurdSizeTakesBoundedRoomOnTheLine)
         list.appendShape(figure);
     }
     const qint32 cap = MTextExtent::kMaxFigureExtent;
-    // The height keeps the pen's 5 twips past each end; the width is capped.
-    EXPECT_EQ(list.measure(nullptr), MTextExtent(2 * cap, 21, 5));
+    // The height keeps the pen's 5 twips past each end and a twip more; the
+    // width is capped.
+    EXPECT_EQ(list.measure(nullptr), MTextExtent(2 * cap, 23, 6));
     TwipsCanvas canvas(40, 40);
     MIntPoint pen(100, 100);
     EXPECT_EQ(list.draw(canvas.get(), pen, 0).width(), 2 * cap);

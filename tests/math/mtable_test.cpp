@@ -560,14 +560,17 @@ TEST(MTableLayoutTest, TheMathListHoldsTheShapeOnItsOwnBaseline)
     EXPECT_EQ(shape->layoutMode(), 3);
     EXPECT_TRUE(list.containsShape());
 
-    // The first row's baseline is the line's baseline, so the extent's
-    // ascent is the first row's ascent plus half the top border.
+    // The first row's baseline is the line's baseline, so the bounds reach
+    // the first row's ascent plus half the top border; the extent holds the
+    // ink, the borders' pens a twip past the bounds besides.
     const MIntRect b = shape->bounds();
+    const MIntRect ink = shape->inkBounds();
     const MTextExtent extent = list.measure(nullptr);
     EXPECT_EQ(b.top, table.row(0).extent().ascent() + 5);
-    EXPECT_EQ(extent.width(), b.right - b.left + 1);
-    EXPECT_EQ(extent.height(), b.top - b.bottom + 1);
-    EXPECT_EQ(extent.depth(), -b.bottom);
+    EXPECT_EQ(ink.top, b.top + 1);
+    EXPECT_EQ(extent.width(), ink.right - ink.left + 1);
+    EXPECT_EQ(extent.height(), ink.top - ink.bottom + 1);
+    EXPECT_EQ(extent.depth(), -ink.bottom);
 }
 
 TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem)
@@ -582,7 +585,8 @@ TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem
     MMathList list;
     table.toMathList(list);
     const auto* shape = static_cast<const MShape*>(list.at(0)->getObject());
-    const MIntRect b = shape->bounds();
+    // The line holds the figure's ink, its left edge at the pen.
+    const MIntRect b = shape->inkBounds();
     const int w0 = table.column(0).width();
     const int w1 = table.column(1).width();
     const int ascent = table.row(0).extent().ascent();

@@ -361,13 +361,13 @@ TEST_F(QuestionLayoutTest, WorkFigureSitsWhereItSitsUnderTheAnswer)
     EXPECT_GE(both.height(), 1440);
     EXPECT_EQ(measure(question).height(), plainHeight + both.height() + 140);
 
-    // The figures hang 100 in from the block's left edge and 140 below the
-    // first line; the block's corner is at (150, -150).
+    // The figures' ink hangs 100 in from the block's left edge and 140
+    // below the first line; the block's corner is at (150, -150).
     const MIntRect overlaid = [&] {
         MShape scratch;
         scratch.addShapeCopy(work);
         scratch.addShapeCopy(answer);
-        return scratch.bounds();
+        return scratch.inkBounds();
     }();
     const int left = 150 + 100 - overlaid.left;
     const int top = -150 - firstLineHeight() - 140 - overlaid.top;
@@ -470,3 +470,66 @@ TEST_F(QuestionLayoutTest, AnswerInContextStaysInsideItsBlock)
 }
 
 }  // namespace mexpquestion_layout_test
+
+namespace mexpquestion_layout_test {
+
+// A figure that opens the body keeps at least a word space from a label
+// that ends in a word (an instruction), and goes below it, set in by the
+// number, where the two do not fit the column; a label that ends in its
+// blanks, and a body of text, stand as they did.
+TEST_F(QuestionLayoutTest, AFigureStandsAWordSpaceFromItsLabelOrBelowIt)
+{
+    const QString sentence = QStringLiteral("Find the slope.");
+    const int space = [] {
+        MScratchPainter scratch;
+        return spaceWidth(scratch.painter(), defaultFont());
+    }();
+    const int number = measureText(QStringLiteral("1)  ")).width();
+    const int instructed = measureText(QStringLiteral("1)  ") + sentence).width();
+    struct Case
+    {
+        const char* name;
+        int columns;
+        int side; // 0: a body of text
+        bool instruction;
+        int bodyX;
+        bool below;
+    };
+    const Case cases[] = {
+        { "a figure after the instruction", 1, 1440, true, instructed + space, false },
+        { "a figure after the number alone", 1, 1440, false, number, false },
+        { "a body of text after the instruction", 1, 0, true, instructed, false },
+        { "a figure too wide for the column beside it", 2, 3600, true, number, true },
+        { "a figure narrow enough beside it", 2, 1440, true, instructed + space, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current.document.setNumColumns(c.columns);
+        MExpQuestion question;
+        question.setQuestionType(kQuestionFreeResponse);
+        if (c.side > 0) {
+            MShape figure = strokeFigure(MPoint(0, 0), MPoint(c.side, -c.side));
+            figure.alignToTextLine(MMathObject::kDefaultSize);
+            question.setQuestion(MMathList(MMathObject(figure)));
+        } else {
+            question.setQuestion(textList("y = 2x"));
+        }
+        if (c.instruction)
+            question.setInstruction(CString(sentence.toUtf8().constData()), true);
+        question.setChoice(0, expressionList("2"), true);
+        question.setNumber(1);
+        MScratchPainter scratch;
+        MQuestionBlock block = question.measureBody(scratch.painter(), MQuestionLayoutOptions());
+        EXPECT_EQ(block.bodyAt.x, c.bodyX);
+        const MTextExtent label = measureText(QStringLiteral("1)  ") + (c.instruction ? sentence : QString()));
+        const MTextExtent body = measureList(question.bodyList());
+        if (c.below) {
+            EXPECT_EQ(block.firstBaseline, -label.ascent());
+            EXPECT_EQ(block.bodyAt.y, block.firstBaseline - label.depth() - 140 - body.ascent());
+        } else {
+            EXPECT_EQ(block.bodyAt.y, block.firstBaseline);
+        }
+    }
+}
+
+} // namespace mexpquestion_layout_test

@@ -594,11 +594,13 @@ TEST(ExpQuestionTest, ACopyKeepsWhatItsStoredFormLeavesOut)
     std::unique_ptr<MExpQuestion> q(newSampleQuestion());
     q->setAlwaysShowWorkShape(1);
     q->setPaintedRow(MExpQuestion::kFirstChoiceRow);
+    q->setPaintedLabelsOnly(true);
     std::unique_ptr<MQuestion> copy = q->clone();
     auto* same = dynamic_cast<MExpQuestion*>(copy.get());
     ASSERT_NE(same, nullptr);
     EXPECT_EQ(same->getAlwaysShowWorkShape(), 1);
     EXPECT_EQ(same->getPaintedRow(), int(MExpQuestion::kFirstChoiceRow));
+    EXPECT_TRUE(same->getPaintedLabelsOnly());
     EXPECT_EQ(reloaded(*q)->getAlwaysShowWorkShape(), 0) << "not stored without a work figure";
 }
 

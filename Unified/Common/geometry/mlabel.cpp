@@ -35,6 +35,9 @@ const char* const kTextLabelFamily = "Arial";
 // chooseAnchor's limiting angles: atan(h / (10 w)) and atan(10 h / w).
 constexpr double kSectorRatio = 10;
 constexpr double kFingerprintXWeight = 321010;
+// A glyph overhangs its advance, or its run's height and depth, by less
+// than this share of the run's height (an italic f by about a tenth).
+constexpr int kGlyphOverhangDivisor = 4;
 
 bool isZero(const MVector& v)
 {
@@ -44,6 +47,25 @@ bool isZero(const MVector& v)
 double atanDegrees(double x)
 {
     return radiansToDegrees(std::atan(x));
+}
+
+// Whether the list holds a figure, a function graph or a number line, also
+// in a row of a list of rows.
+bool holdsDrawing(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list.at(i);
+        if (object->isDrawing())
+            return true;
+        if (object->type() == kMathObjectVerticalList) {
+            const auto* rows = static_cast<const MVerticalList*>(object->getObject());
+            for (int r = 0; rows && r < rows->count(); ++r) {
+                if (holdsDrawing(*rows->row(r)))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -394,6 +416,49 @@ bool MLabel::getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMa
     xMax = truncToInt(maxX);
     yMin = truncToInt(minY);
     yMax = truncToInt(maxY);
+    return true;
+}
+
+bool MLabel::inkBounds(MIntRect& box, const MIntRect& room) const
+{
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    if (!getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
+        return false;
+    box = MIntRect(xMin, yMax, xMax, yMin);
+    // A figure in the content measures its own ink into its extent already;
+    // painting it to find its ink would paint the figures inside it again,
+    // and theirs, at every level.
+    if (holdsDrawing(m_content))
+        return true;
+    const MTextExtent extent = contentExtent();
+    // No glyph reaches past its advance, or past the height and depth of
+    // its run, by a quarter of the run's height.
+    const int margin = extent.height() / kGlyphOverhangDivisor + 1;
+    if (xMin - margin > room.left && xMax + margin < room.right && yMin - margin > room.bottom
+        && yMax + margin < room.top)
+        return true;
+    const MIntRect ink = m_content.measureTightExtent2(1.0);
+    if (ink.right < ink.left || ink.top < ink.bottom)
+        return true;
+    // Where painting puts the content's baseline start.
+    const MPoint t = textOrigin(extent);
+    QVector<MPoint> corners;
+    if (m_rotation == 0) {
+        const MPoint pen(truncToInt(t.x), truncToInt(t.y));
+        corners = { pen.offsetBy(MVector(ink.left, ink.top)), pen.offsetBy(MVector(ink.right, ink.bottom)) };
+    } else {
+        const MPoint& p = pivot();
+        const MPoint pen(p.x + truncToInt(t.x - p.x), p.y + truncToInt(t.y - p.y));
+        for (const MVector& corner : { MVector(ink.left, ink.top), MVector(ink.left, ink.bottom),
+                                       MVector(ink.right, ink.top), MVector(ink.right, ink.bottom) })
+            corners << rotatePointAbout(pen.offsetBy(corner), p, m_rotation);
+    }
+    for (const MPoint& c : corners) {
+        box.left = qMin(box.left, int(std::floor(c.x)));
+        box.right = qMax(box.right, int(std::ceil(c.x)));
+        box.bottom = qMin(box.bottom, int(std::floor(c.y)));
+        box.top = qMax(box.top, int(std::ceil(c.y)));
+    }
     return true;
 }
 

@@ -98,6 +98,14 @@ public:
     MIntPoint paint(QPainter* painter, const MIntPoint& origin, int measure) override;
     // precise measures the pixels the content actually draws.
     bool getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMax, int precise) const override;
+    // The box (left, top = larger y, right, bottom) of the pixels the
+    // content paints at its place, glyphs that overhang their advance or dip
+    // below the baseline included, held together with the bounds; false
+    // when there is no content. The bounds alone serve for content that
+    // holds a figure (whose extent holds its ink) and for a label well inside
+    // the room (by more than a glyph can overhang), whose glyphs cannot
+    // reach its edges.
+    bool inkBounds(MIntRect& box, const MIntRect& room) const;
     int fingerprint() const override;
     QList<MPrintable*> getChildren() const override;
 

@@ -143,6 +143,13 @@ public:
     bool getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMax, int precise) const override;
     // Paints with the top-left corner of the bounding box on the point.
     virtual MIntPoint paintAt(QPainter* painter, const MIntPoint& point, int measure);
+    // The box of what painting at the origin colours: the bounds widened on
+    // every side by how far the pens paint past them (half a stroke, a
+    // square cap's corner, an arrowhead's mitred tip). Empty (all 0) for a
+    // shape without bounds.
+    MIntRect inkBounds() const;
+    // Paints with the top-left corner of the ink box on the point.
+    void paintInkAt(QPainter* painter, const MIntPoint& point);
     // The shape as an object in a line of math text, by its layout mode;
     // paints unless measuring and moves pen.x on by the width.
     MTextExtent layoutShape(QPainter* painter, MIntPoint& pen, bool measureOnly);

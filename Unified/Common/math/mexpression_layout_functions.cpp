@@ -61,9 +61,18 @@ MTextExtent MExpression::layoutPower(QPainter* painter, MIntPoint& pen, const QF
     MExpression& exponent = child(1);
     if (isTrigPower())
         return base.layoutTrig(painter, pen, font, &exponent, 0, measureOnly);
-    MTextExtent extent = base.layout(
-        painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(needsParenthesesAsBase(base)));
+    const bool parenthesised = needsParenthesesAsBase(base);
+    MTextExtent extent = base.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(parenthesised));
+    // After a letter the exponent stands at its italic correction, the rest
+    // of the letter's trailing space after the exponent (letterspacing.h).
+    const int pull = !parenthesised && base.kind() == kExpressionTerm
+        ? base.term().variables().exponentPull(painter, font)
+        : 0;
+    if (!measureOnly)
+        pen.x -= pull;
     exponent.layoutAsSuperscript(painter, pen, font, extent, false, measureOnly);
+    if (!measureOnly)
+        pen.x += pull;
     return extent;
 }
 

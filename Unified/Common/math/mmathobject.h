@@ -124,6 +124,11 @@ public:
     bool hasError() const;
     bool containsNodeKind(int kind) const;
     bool containsShape() const;
+    // A drawing: a figure (a shape of any kind), a function graph or a number line.
+    bool isDrawing() const
+    {
+        return m_type == kMathObjectShape || m_type == kMathObjectGraph || m_type == kMathObjectLineGraph;
+    }
     bool getMaxConstantValue(double& out) const;
     bool containsMath() const;
     bool isTextRepresentable() const;

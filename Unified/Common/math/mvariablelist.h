@@ -82,6 +82,10 @@ public:
     bool isFlat() const;
     bool hasBigOperatorInSubscripts() const;
     MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, int flags) const;
+    // How far left of where the layout ends an exponent raised after the
+    // list stands: the part of the last letter's trailing space beyond its
+    // italic correction (0 unless the last entry is a plain letter).
+    int exponentPull(QPainter* painter, const QFont& font) const;
 
     // The printable operations.
     MTextExtent draw(QPainter* painter, MIntPoint& origin, int flags) override;

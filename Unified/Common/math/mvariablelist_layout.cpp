@@ -1,13 +1,16 @@
 // Layout and painting of a product of variables: letters in the italic
 // font, named symbols in the symbol font, exponents raised in the script
-// font and subscripts lowered at their own size. Every name piece takes the
-// height and depth of a reference "+", so the variables of a line of terms
-// share one box without measuring each glyph's ink.
+// font and subscripts lowered at their own size. A letter stands beside its
+// coefficient and its exponent as its measured glyph needs (letterspacing.h).
+// Every name piece takes the height and depth of a reference "+", so the
+// variables of a line of terms share one box without measuring each glyph's
+// ink.
 
 #include "mvariablelist.h"
 
 #include "math/mmathobject.h"
 #include "util/fonts.h"
+#include "util/letterspacing.h"
 #include "util/mathmetrics.h"
 #include "util/textrun.h"
 
@@ -38,7 +41,7 @@ MTextExtent MVariableList::layout(QPainter* painter, MIntPoint& origin, const QF
     const int u = spaceWidth(painter, letterFont);
     MTextExtent p(0, 0, 0);
 
-    const int lead = letterLeadingSpace(u, char(m_entries[0].code()));
+    const int lead = letterLeadingRoom(painter, letterFont, u, char(m_entries[0].code()));
     p.grow(lead, 0, 0);
     if (painting)
         origin.x += lead;
@@ -66,11 +69,16 @@ MTextExtent MVariableList::layout(QPainter* painter, MIntPoint& origin, const QF
         piece.setHeight(ref.ascent() + ref.depth());
         p = MTextExtent::beside(p, piece);
 
+        // An exponent stands after the letter's italic correction; what is
+        // left of its trailing space follows the exponent.
+        int pull = 0;
         if (k == m_count - 1 || v.exponent() != 1) {
             const int trail = letterTrailingSpace(u, char(code));
-            p.grow(trail, 0, 0);
+            if (v.exponent() != 1 && !v.subscript())
+                pull = letterExponentPull(painter, letterFont, u, char(code));
+            p.grow(trail - pull, 0, 0);
             if (painting)
-                origin.x += trail;
+                origin.x += trail - pull;
         }
 
         MIntPoint subscriptPosition = painting ? origin : MIntPoint(origin.x + p.width(), origin.y);
@@ -102,8 +110,22 @@ MTextExtent MVariableList::layout(QPainter* painter, MIntPoint& origin, const QF
             if (painting)
                 origin.x += r.width();
         }
+        p.grow(pull, 0, 0);
+        if (painting)
+            origin.x += pull;
     }
     return p;
+}
+
+int MVariableList::exponentPull(QPainter* painter, const QFont& font) const
+{
+    if (m_count == 0)
+        return 0;
+    const MVariable& last = m_entries[m_count - 1];
+    if (last.isNamedSymbol() || last.exponent() != 1 || last.subscript())
+        return 0;
+    const QFont letterFont = italicFont(font);
+    return letterExponentPull(painter, letterFont, spaceWidth(painter, letterFont), char(last.code()));
 }
 
 MTextExtent MVariableList::draw(QPainter* painter, MIntPoint& origin, int flags)

@@ -131,6 +131,7 @@ void MExpQuestion::copyContentFrom(const MExpQuestion& other)
     choices = other.choices;
     correctIndex = other.correctIndex;
     paintedRow = other.paintedRow;
+    paintedLabelsOnly = other.paintedLabelsOnly;
 }
 
 void MExpQuestion::reset()

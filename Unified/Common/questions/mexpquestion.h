@@ -113,6 +113,11 @@ public:
     enum PaintedRow { kAllRows = -1, kFirstLineRow = 0, kFiguresRow, kAnswerRow, kFirstChoiceRow };
     void setPaintedRow(int row) { paintedRow = row; }
     int getPaintedRow() const { return paintedRow; }
+    // Painting can be limited to the labels too (the number with the
+    // instruction, each choice's letter and the answer's mark), so that what
+    // they paint can be seen apart from what they label.
+    void setPaintedLabelsOnly(bool only) { paintedLabelsOnly = only; }
+    bool getPaintedLabelsOnly() const { return paintedLabelsOnly; }
 
     // --- the question's own operations -------------------------------------------
     // Also moves the correct choice to a random shown position.
@@ -166,12 +171,13 @@ private:
                           int available, bool forced) const;
     // Whether painting draws the row (every row unless one is chosen).
     bool paintsRow(int row) const { return paintedRow == kAllRows || paintedRow == row; }
-    void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline) const;
+    void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline, const MIntPoint& contentAt) const;
     const MMathList& shownContent(int position, MMathList& noneOfThese) const;
     // The same, to be measured in place (its extents are cached on it).
     MMathList& shownContent(int position, MMathList& noneOfThese);
     // The first line's label: the number (when shown and counted) and the instruction.
     QString lineLabel(bool showNumber) const;
+    QString numberLabel(bool showNumber) const;
     // The answer-sheet entry's text, and the list drawn after it (or null).
     QString entryText(const MMathList** answer) const;
 
@@ -192,4 +198,5 @@ private:
     qint32 correctIndex = 0;
     bool omitChoices = false;
     int paintedRow = kAllRows;
+    bool paintedLabelsOnly = false;
 };

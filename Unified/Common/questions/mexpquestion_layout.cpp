@@ -2,7 +2,9 @@
 // the answer sheet.
 //
 // A question block hangs below its top-left corner: the number label and
-// the body on the first line, then the figures and graphs, then the choices
+// the body on the first line (a figure that opens the body a word space
+// from a label that ends in a word, or below the label where the two do not
+// fit the column), then the figures and graphs, then the choices
 // of a multiple-choice question, then the blank space for working. The
 // choices take the first arrangement that fits the width the block may use:
 // all on one line, a grid of two or three rows, or one per line. Measuring
@@ -25,6 +27,9 @@
 #include "questiongraphs.h"
 #include "questionshapes.h"
 
+#include "math/mmathobject.h"
+#include "math/mverticallist.h"
+
 #include "util/fonts.h"
 #include "util/mathmetrics.h"
 #include "util/textrun.h"
@@ -42,6 +47,9 @@ constexpr int kMinWidthTwoColumns = 4320;
 // Blank kept right of the widest line; the choices may use the block's
 // minimum width less this.
 constexpr int kRightPadding = 576;
+// A figure that opens the body but cannot stand beside the label goes this
+// far below it.
+constexpr int kFigureBelowLabelGap = 140;
 // Graphs are indented and kept apart from the line above; a number line a
 // little further.
 constexpr int kGraphIndent = 200;
@@ -88,6 +96,24 @@ void drawList(const MMathList& list, QPainter* painter, MIntPoint& pen)
     const_cast<MMathList&>(list).draw(painter, pen, 0);
 }
 
+// Whether the list opens with a figure (a shape, a function graph or a
+// number line), also as the first row of a list of rows.
+bool opensWithFigure(const MMathList& list)
+{
+    const MMathObject* first = list.at(0);
+    if (first && first->type() == kMathObjectVerticalList) {
+        const auto* rows = static_cast<const MVerticalList*>(first->getObject());
+        return rows->count() > 0 && opensWithFigure(*rows->row(0));
+    }
+    return first && first->isDrawing();
+}
+
+// Whether the text ends in something other than a blank.
+bool endsInWord(const QString& text)
+{
+    return !text.isEmpty() && !text.back().isSpace();
+}
+
 QString choiceLabel(char letter)
 {
     return QStringLiteral("%1)  ").arg(QChar::fromLatin1(letter));
@@ -126,6 +152,8 @@ struct MExpQuestion::ChoiceLayout
 {
     int count = 0;
     std::array<MTextExtent, kMaxChoices> items;
+    // The width of each item's letter, before its content.
+    std::array<int, kMaxChoices> labelWidths = {};
     std::array<MIntPoint, kMaxChoices> positions;
     // The row each item stands in, from 0 at the top.
     std::array<int, kMaxChoices> rows = {};
@@ -148,11 +176,14 @@ MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese)
     return noneOfThese;
 }
 
+QString MExpQuestion::numberLabel(bool showNumber) const
+{
+    return showNumber && counted ? QStringLiteral("%1)  ").arg(number) : QString();
+}
+
 QString MExpQuestion::lineLabel(bool showNumber) const
 {
-    QString label;
-    if (showNumber && counted)
-        label = QStringLiteral("%1)  ").arg(number);
+    QString label = numberLabel(showNumber);
     if (showInstruction)
         label += instructionText.toQString();
     return label;
@@ -164,8 +195,9 @@ void MExpQuestion::measureChoiceItems(QPainter* painter, ChoiceLayout& layout) c
     for (int i = 0; i < layout.count; ++i) {
         MMathList none;
         const MMathList& content = shownContent(i, none);
-        layout.items[i] =
-            MTextExtent::beside(measureText(painter, choiceLabel(choiceLetters[i])), measureList(content, painter));
+        const MTextExtent label = measureText(painter, choiceLabel(choiceLetters[i]));
+        layout.labelWidths[i] = label.width();
+        layout.items[i] = MTextExtent::beside(label, measureList(content, painter));
     }
 }
 
@@ -250,7 +282,8 @@ bool MExpQuestion::layoutChoiceGrid(ChoiceLayout& layout, const MIntPoint& start
     return true;
 }
 
-void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline) const
+void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline,
+                                  const MIntPoint& contentAt) const
 {
     const QFont font = defaultFont();
     if (answerRevealed && position == correctIndex) {
@@ -262,8 +295,11 @@ void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoi
     }
     MIntPoint pen = baseline;
     drawTextRun(painter, font, choiceLabel(choiceLetters[position]), pen, 0);
+    if (paintedLabelsOnly)
+        return;
     MMathList none;
-    drawList(shownContent(position, none), painter, pen);
+    MIntPoint at = contentAt;
+    drawList(shownContent(position, none), painter, at);
 }
 
 MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayoutOptions& options) const
@@ -279,11 +315,33 @@ MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayou
     int right = 0;
     int y = 0;
 
-    // The first line: the number label (and instruction) beside the body.
-    const MTextExtent line =
-        MTextExtent::beside(measureText(painter, lineLabel(options.showNumber)), measureList(body, painter));
-    y -= line.ascent();
-    block.firstBaseline = y;
+    // The first line: the number label (and instruction) with the body
+    // beside it. A figure keeps at least a word space from a label that ends
+    // in a word, and goes below the label where the two do not fit the
+    // column; it is then set in by the number, under the instruction.
+    // `line` is the body's line, measured from the block's left edge.
+    const QString label = lineLabel(options.showNumber);
+    const MTextExtent labelExtent = measureText(painter, label);
+    const MTextExtent bodyExtent = measureList(body, painter);
+    const int gap = opensWithFigure(body) && endsInWord(label) ? spaceWidth(painter, defaultFont()) : 0;
+    MTextExtent line;
+    const bool bodyBelow =
+        gap > 0 && qint64(labelExtent.width()) + gap + bodyExtent.width() > minWidth - kRightPadding;
+    if (bodyBelow) {
+        y -= labelExtent.ascent();
+        block.firstBaseline = y;
+        y -= labelExtent.depth() + kFigureBelowLabelGap + bodyExtent.ascent();
+        const int indent = measureText(painter, numberLabel(options.showNumber)).width();
+        block.bodyAt = MIntPoint(indent, y);
+        line = MTextExtent(indent + bodyExtent.width(), bodyExtent.height(), bodyExtent.depth());
+        right = qMax(right, labelExtent.width());
+    } else {
+        line = MTextExtent::beside(labelExtent, bodyExtent);
+        line.grow(gap, 0, 0);
+        y -= line.ascent();
+        block.firstBaseline = y;
+        block.bodyAt = MIntPoint(labelExtent.width() + gap, y);
+    }
     block.lineWidth = line.width();
     block.lineDepth = line.depth();
     right = qMax(right, line.width());
@@ -331,8 +389,10 @@ MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayou
         const MTextExtent extent = getAnswer().measure(painter);
         const int blockRight = qMax(right + kRightPadding, minWidth);
         // Beside the first line only within it, so that the block's height
-        // follows its blank alike for every blank.
-        block.answerFitsBeside = !figures && extent.ascent() <= line.ascent() && extent.depth() <= line.depth()
+        // follows its blank alike for every blank; a body below the label
+        // leaves no first line to stand beside.
+        block.answerFitsBeside = !figures && !bodyBelow && extent.ascent() <= line.ascent()
+            && extent.depth() <= line.depth()
             && qint64(line.width()) + f + extent.width() <= blockRight;
         if (!block.answerFitsBeside)
             block.answerRoom = extent.height() + kAnswerRoomShifts * f;
@@ -371,6 +431,8 @@ MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayou
                 right = qMax(right, kChoiceIndent + item.width());
             }
         }
+        for (int i = 0; i < layout.count; ++i)
+            block.choiceContentAt[i] = MIntPoint(block.choiceAt[i].x + layout.labelWidths[i], block.choiceAt[i].y);
     }
 
     block.bodyHeight = -y;
@@ -411,12 +473,15 @@ void MExpQuestion::paint(QPainter* painter, const MIntPoint& topLeft, const MQue
     if (paintsRow(kFirstLineRow)) {
         MIntPoint pen(topLeft.x, topLeft.y + block.firstBaseline);
         drawTextRun(painter, font, lineLabel(block.showNumber), pen, 0);
-        drawList(body, painter, pen);
+        if (!paintedLabelsOnly) {
+            MIntPoint at = offset(topLeft, block.bodyAt);
+            drawList(body, painter, at);
+        }
     }
 
     const bool multipleChoice = questionType == kQuestionMultipleChoice;
     const bool revealed = answerRevealed != 0;
-    if (paintsRow(kFiguresRow)) {
+    if (paintsRow(kFiguresRow) && !paintedLabelsOnly) {
         if (!multipleChoice && graph) {
             const MGraph* features = nullptr;
             if (revealed)
@@ -448,7 +513,7 @@ void MExpQuestion::paint(QPainter* painter, const MIntPoint& topLeft, const MQue
             paintShapesAt(painter, offset(topLeft, block.choiceShapeAt), multipleChoiceShape, nullptr);
     }
 
-    if (block.answerInContext && revealed && paintsRow(kAnswerRow)) {
+    if (block.answerInContext && revealed && paintsRow(kAnswerRow) && !paintedLabelsOnly) {
         MScopedPainterPen pen(painter, QPen(kAnswerInk));
         MIntPoint at = offset(topLeft, block.answerAt);
         getAnswer().draw(painter, at, 0);
@@ -456,7 +521,7 @@ void MExpQuestion::paint(QPainter* painter, const MIntPoint& topLeft, const MQue
 
     for (int i = 0; i < block.choiceCount; ++i) {
         if (paintsRow(kFirstChoiceRow + block.choiceRow[i]))
-            drawChoiceItem(painter, i, offset(topLeft, block.choiceAt[i]));
+            drawChoiceItem(painter, i, offset(topLeft, block.choiceAt[i]), offset(topLeft, block.choiceContentAt[i]));
     }
 }
 

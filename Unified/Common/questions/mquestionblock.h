@@ -53,8 +53,10 @@ struct MQuestionBlock
 
     // --- what painting reads ----------------------------------------------------
     bool showNumber = true;
-    // The first line's baseline (the label and the body start at x 0).
+    // The first line's baseline (the label starts at x 0), and where the
+    // body starts on its baseline: beside the label, or below it.
     int firstBaseline = 0;
+    MIntPoint bodyAt;
     // The top-left corners of the figures that the question shows.
     MIntPoint graphAt;
     MIntPoint numberLineAt;
@@ -69,6 +71,8 @@ struct MQuestionBlock
     int choiceCount = 0;
     std::array<MIntPoint, kMaxChoices> choiceAt;
     std::array<int, kMaxChoices> choiceRow = {};
+    // Where each shown choice's content starts, after its letter.
+    std::array<MIntPoint, kMaxChoices> choiceContentAt;
 
     // --- what placing the trailing space reads (the rest does not follow it) ----
     // The height and the right edge of everything above the trailing space.
@@ -76,7 +80,8 @@ struct MQuestionBlock
     int bodyRight = 0;
     int minimumWidth = 0;
     int fractionShift = 0;
-    // The first line's width and depth, and the lowest figure's foot.
+    // The body's line (the first line, or the line below the label): its
+    // width and depth; and the lowest figure's foot.
     int lineWidth = 0;
     int lineDepth = 0;
     int figuresBottom = 0;

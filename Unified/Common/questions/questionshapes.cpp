@@ -24,10 +24,14 @@ MShape combined(const MShape* first, const MShape* second)
     return both;
 }
 
+// A question's figure is placed and measured by its ink, so that its box
+// holds every stroke (an arrowhead's tip past the end of its axis).
 QSize sizeOf(const MShape& shape)
 {
-    const MIntPoint s = shape.size();
-    return MTextExtent::figureSize(s.x, s.y);
+    if (shape.size() == MIntPoint())
+        return QSize(0, 0);
+    const MIntRect ink = shape.inkBounds();
+    return MTextExtent::figureSize(qint64(ink.right) - ink.left + 1, qint64(ink.top) - ink.bottom + 1);
 }
 
 } // namespace
@@ -67,8 +71,8 @@ QSize shapeOverhang(const MShape* first, const MShape* second)
 {
     if (!first || !second || first->size() == MIntPoint() || second->size() == MIntPoint())
         return QSize(0, 0);
-    const MIntRect a = first->bounds();
-    const MIntRect b = second->bounds();
+    const MIntRect a = first->inkBounds();
+    const MIntRect b = second->inkBounds();
     return QSize(qMax(0, a.left - b.left), qMax(0, b.top - a.top));
 }
 
@@ -79,7 +83,7 @@ void paintShapesAt(QPainter* painter, const MIntPoint& topLeft, const MShape* fi
         return;
     // Figures know nothing of waiting text runs.
     const MUnbatchedTextRuns unbatched(painter);
-    both.paintAt(painter, topLeft, 0);
+    both.paintInkAt(painter, topLeft);
 }
 
 MShape* copyQuestionShape(const MShape* shape)

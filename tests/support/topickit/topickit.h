@@ -19,7 +19,9 @@
 //    the only choice of their printed form; and the twin rule of
 //    twinrule.h: no set asks one question twice as printed. The ink
 //    rule of inkrule.h holds for the first questions of the first sets
-//    (both question types): no row of a question paints into another.
+//    (both question types): no row of a question paints into another, no
+//    object, part of an expression or figure paints outside its measured
+//    box, and no figure stands within a word space of its label.
 //  - expectOptionsRoundTrip: options set through the dialog are stored,
 //    load back unchanged, reach the loaded set's dialog and survive a pass
 //    through its controls; a stored version above the topic's own is
@@ -39,6 +41,9 @@
 //
 // One seed makes one set of bytes, in one process and in two: the rule of
 // seedbytes.h, over every topic and preset.
+//
+// The letter rule of letterrule.h holds the worksheet font's letters close
+// to their coefficients and exponents; it looks at the fonts, not at a topic.
 //
 // The independent check of the answers, against SymPy, is written once per
 // topic with the line writer of sympyline.h (rules for values, expanded and
