@@ -441,6 +441,7 @@ TEST_F(DocumentLayoutTest, AChangePlacesTheSetsUntilThePagesAreAsBefore)
     const Case cases[] = {
         { "a space the slack takes", 0, [this] { question(1, 0)->setTrailingSpace(100); }, true },
         { "a space that moves the breaks", 0, [this] { question(1, 0)->setTrailingSpace(3000); }, false },
+        { "a space that adds a page", 0, [this] { question(1, 0)->setTrailingSpace(12000); }, false },
         { "a question is measured again", 0, [this] { question(2, 0)->invalidateLayout(); }, true },
         { "a question joins a late set",
           0, [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(17))->add(10080, 500); }, true },

@@ -358,9 +358,11 @@ bool MDocumentLayout::meetEarlierWalk()
 void MDocumentLayout::endEarlierWalk()
 {
     EarlierWalk& earlier = *m_earlier;
-    // The answer sheets start after the last set: they stand when the sets
-    // end where they ended and every entry is as it was.
-    if (m_walkComplete && earlier.complete && earlier.entriesAsSeen && m_cursor == earlier.end) {
+    // The answer sheets start on a page of their own after the last set:
+    // they stand when the sets end on the page they ended on and every
+    // entry is as it was.
+    if (m_walkComplete && earlier.complete && earlier.entriesAsSeen
+        && m_cursor.currentPage() == earlier.end.currentPage()) {
         for (int i = 0; i < 2; ++i) {
             m_sheets[i] = std::move(earlier.sheets[i]);
             m_sheetPlaced[i] = earlier.sheetPlaced[i];
@@ -504,6 +506,13 @@ MIntRect MDocumentLayout::headingRect() const
 
 MDocumentLayout::MeasuredQuestion& MDocumentLayout::measuredQuestion(const MQuestion& question)
 {
+    // A walk asks in the order the measures were made, so the measure after
+    // the last one asked for is tried before the index.
+    const int following = m_lastAsked + 1;
+    if (following < m_questions.size() && m_questions.at(following).question == &question) {
+        m_lastAsked = following;
+        return m_questions[following];
+    }
     const auto found = m_questionIndex.constFind(&question);
     int index = 0;
     if (found != m_questionIndex.cend()) {
@@ -518,6 +527,7 @@ MDocumentLayout::MeasuredQuestion& MDocumentLayout::measuredQuestion(const MQues
         m_questions.last().question = &question;
         m_questionIndex.insert(&question, index);
     }
+    m_lastAsked = index;
     return m_questions[index];
 }
 

@@ -251,6 +251,8 @@ private:
     MHeadingBlock m_heading;
     QVector<MeasuredQuestion> m_questions;
     QHash<const MQuestion*, int> m_questionIndex;
+    // The measure that measuredQuestion last gave.
+    int m_lastAsked = -1;
     QVector<MeasuredSet> m_sets;
     QHash<const MGenerator*, int> m_setIndex;
 
