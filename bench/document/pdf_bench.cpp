@@ -292,6 +292,26 @@ void runPdfBench(benchmark::State& state, MPdfBenchFiles& files, const MPdfBench
     }
 }
 
+// What follows the questions in both benches: the first layout as the
+// window's refresh asks for it, then the window's Print to PDF, each a phase;
+// then whether the questions and the dialogs were as the bench expects.
+void layOutAndPrint(MainWindow& window, MDocument& document, MPhaseClock& clock)
+{
+    document.countPages(MAnswerSheet::None);
+    document.countPages(MAnswerSheet::All);
+    clock.endPhase();
+    window.on_actionPrint_to_PDF_triggered();
+    clock.endPhase();
+}
+
+void checkWhatRan(MFirstRunFigures& figures, const MBenchUser& user, int wanted, const char* fewer)
+{
+    if (figures.questions < wanted)
+        figures.fail(fewer);
+    if (!user.unexpected.isEmpty())
+        figures.fail(("unexpected dialogs: " + user.unexpected.toStdString()).c_str());
+}
+
 // The worksheet of one bench: questions of the topic in sets of perSet.
 struct MWorksheetShape
 {
@@ -315,15 +335,8 @@ void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenc
         for (int set = 0; set < shape.sets; ++set)
             figures.questions += addWorksheetAsOk(document, user, shape.topic, perSet);
         clock.endPhase();
-        document.countPages(MAnswerSheet::None);
-        document.countPages(MAnswerSheet::All);
-        clock.endPhase();
-        window.on_actionPrint_to_PDF_triggered();
-        clock.endPhase();
-        if (figures.questions < questions)
-            figures.fail("the topic made fewer questions than asked");
-        if (!user.unexpected.isEmpty())
-            figures.fail(("unexpected dialogs: " + user.unexpected.toStdString()).c_str());
+        layOutAndPrint(window, document, clock);
+        checkWhatRan(figures, user, questions, "the topic made fewer questions than asked");
     };
     job.writeLatex = [&] { return writeLatexWorksheet(files.texPath, MReadyProgram::document()); };
     job.name = QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(benchTopicName(shape.topic))).arg(questions).arg(shape.sets);
@@ -348,15 +361,9 @@ void versionsToPdf(benchmark::State& state, int versions, MBenchLogState logStat
         MPhaseClock clock(figures);
         figures.questions = addVersionsTest(document, user);
         clock.endPhase();
-        document.countPages(MAnswerSheet::None);
-        document.countPages(MAnswerSheet::All);
-        clock.endPhase();
-        window.on_actionPrint_to_PDF_triggered();
-        clock.endPhase();
-        if (figures.questions < kVersionsTestTopics * kVersionsTestQuestionsPerTopic)
-            figures.fail("the topics made fewer questions than asked");
-        if (!user.unexpected.isEmpty())
-            figures.fail(("unexpected dialogs: " + user.unexpected.toStdString()).c_str());
+        layOutAndPrint(window, document, clock);
+        checkWhatRan(figures, user, kVersionsTestTopics * kVersionsTestQuestionsPerTopic,
+                     "the topics made fewer questions than asked");
     };
     // The job leaves the test as it was; its versions are made again the
     // way the job makes them (new questions, scrambled choices, the same

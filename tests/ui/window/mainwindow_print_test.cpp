@@ -304,6 +304,13 @@ protected:
 
 };
 
+// A file that a job finds in its way.
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 // The pages of every print mode, with the assignment and without: how many,
@@ -433,11 +440,7 @@ TEST_F(PrintTest, APdfNamedWithoutItsSuffixGetsIt)
 
     const QString taken = tempPath(QStringLiteral("taken.pdf"));
     const QByteArray before("not a PDF yet");
-    {
-        QFile file(taken);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
+    ASSERT_TRUE(writeBytes(taken, before));
     {
         MScriptedInteraction script;
         script.answerMessage(QMessageBox::No);
@@ -564,11 +567,7 @@ TEST_F(PrintTest, ExistingAndUnwritableVersionFiles)
     const QString second = tempPath(QStringLiteral("Quiz 2.tw-qa1"));
     const QString third = tempPath(QStringLiteral("Quiz 3.tw-qa1"));
     const QByteArray old("an older version");
-    {
-        QFile file(second);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    ASSERT_TRUE(writeBytes(second, old));
 
     MScriptedInteraction keep;
     keep.answerMessage(QMessageBox::No);
@@ -1095,11 +1094,7 @@ TEST_F(PrintTest, CancellingTheVersionsLeavesNothingOfTheJob)
     const int undoSteps = m_window->undoCount();
     const QString pdf = tempPath(QStringLiteral("job.pdf"));
     const QByteArray older("an older job");
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(older);
-    }
+    ASSERT_TRUE(writeBytes(pdf, older));
 
     MScriptedInteraction script;
     int maximum = -1;
