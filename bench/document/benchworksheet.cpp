@@ -3,6 +3,12 @@
 #include "fixturetopic.h"
 
 #include "topics/equations/monestepequationsgenerator.h"
+#include "topics/equations/mtwostepequationsgenerator.h"
+#include "topics/factoring/mfactorgenerator.h"
+#include "topics/inequalities/mmultistepinequalitiesgenerator.h"
+#include "topics/linear/mgraphlinegenerator.h"
+#include "topics/quadratics/msolvequadformulagenerator.h"
+#include "topics/systems/meqsystemeliminationgenerator.h"
 #include "topics/algebra1topics.h"
 
 #include "document/mdocument.h"
@@ -13,6 +19,7 @@
 #include "ui/mgenerateprogress.h"
 #include "ui/mpreferences.h"
 #include "ui/mprintoptionsdlg.h"
+#include "questions/mquestion.h"
 
 #include "ui_mprintoptionsdlg.h"
 
@@ -126,7 +133,11 @@ int MBenchUser::execDialog(QDialog& dialog)
     if (auto* print = qobject_cast<MPrintOptionsDlg*>(&dialog)) {
         print->form()->toPrint->setCurrentIndex(kPrintAssignmentAndAnswers);
         print->form()->ansFormat->setCurrentIndex(kAnswerSheet);
-        print->form()->numVersions->setText(QStringLiteral("1"));
+        print->form()->numVersions->setText(QString::number(versions));
+        print->form()->regenQuestions->setChecked(regenerateQuestions);
+        print->form()->scrambleChoices->setChecked(scrambleChoices);
+        print->form()->scrambleQuestions->setChecked(false);
+        print->form()->saveVersions->setChecked(false);
         return QDialog::Accepted;
     }
     unexpected += dialog.windowTitle() + QLatin1Char(' ');
@@ -148,6 +159,24 @@ int addWorksheetAsOk(MDocument& document, MBenchUser& user, MBenchTopic topic, i
     document.appendSet(set);
     document.renumberQuestions();
     return made;
+}
+
+int addVersionsTest(MDocument& document, MBenchUser& user)
+{
+    MGenerator* const sets[kVersionsTestTopics] = {
+        new MTwoStepEquationsGenerator, new MMultiStepInequalitiesGenerator, new MGraphLineGenerator,
+        new MEqSystemEliminationGenerator, new MFactorGenerator, new MSolveQuadFormulaGenerator,
+    };
+    user.questionsAsked = kVersionsTestQuestionsPerTopic;
+    for (MGenerator* set : sets) {
+        // Multiple choice, so that each version's choices can be scrambled.
+        set->setQuestionType(kQuestionMultipleChoice);
+        set->setAnswersRevealed(document.answersRevealed());
+        set->edit(1, 1, kVersionsTestQuestionsPerTopic, QString::fromLatin1(kAddAndContinue));
+        document.appendSet(set);
+    }
+    document.renumberQuestions();
+    return document.countQuestions();
 }
 
 void registerPerTopicAndSize(const char* name, void (*bench)(benchmark::State&, MBenchTopic))

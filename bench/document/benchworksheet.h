@@ -52,8 +52,9 @@ private:
 
 // The user of the benches: accepts a topic's options dialog with the
 // number of questions asked for, runs the progress dialog for real, takes
-// the print options of a whole job with its answer sheet in one version,
-// and names the PDF file. Any other dialog is accepted and noted (a
+// the print options of a whole job with its answer sheet (in one version,
+// or in as many as asked for with the variations asked for), and names the
+// PDF file. Any other dialog is accepted and noted (a
 // shortfall of questions, say), so that the bench can tell.
 class MBenchUser : public MInteraction
 {
@@ -68,6 +69,10 @@ public:
                          const QString& filter) override;
 
     int questionsAsked = 0;
+    int versions = 1;
+    // Those of the print options: 1 new questions, 2 scrambled choices.
+    bool regenerateQuestions = false;
+    bool scrambleChoices = false;
     QString pdfPath;
     // The titles of the dialogs the user did not expect.
     QString unexpected;
@@ -76,6 +81,15 @@ public:
 // The document filled with a new set of the topic of that many questions
 // as above; the number of questions it holds.
 int addWorksheetAsOk(MDocument& document, MBenchUser& user, MBenchTopic topic, int questions);
+
+// A test as a teacher prints it in versions: five multiple-choice questions
+// of each of six topics (two-step equations, multi-step inequalities,
+// graphing lines, elimination, factoring, the quadratic formula), each set
+// made as its options dialog's OK makes it; the number of questions the
+// document holds.
+int addVersionsTest(MDocument& document, MBenchUser& user);
+constexpr int kVersionsTestTopics = 6;
+constexpr int kVersionsTestQuestionsPerTopic = 5;
 
 // Registers the bench for each topic at 100, 1,000, 5,000 and 20,000
 // questions, named "<name>/<topic>/questions:N", on manual time in ms.

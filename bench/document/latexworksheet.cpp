@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
@@ -47,9 +48,15 @@ QString escaped(const QString& text)
     return out;
 }
 
+// The markup's words for "<", ">" and a fixed blank, which are not plain
+// LaTeX, in LaTeX's.
 QString tex(const MMathList& list)
 {
-    return list.getDelimitedMarkup(kMarkupTeX).toQString();
+    QString markup = list.getDelimitedMarkup(kMarkupTeX).toQString();
+    markup.replace(QLatin1String("&nbsp;"), QLatin1String("~"));
+    markup.replace(QRegularExpression(QStringLiteral("\\\\lt(?![a-zA-Z])")), QStringLiteral("<"));
+    markup.replace(QRegularExpression(QStringLiteral("\\\\gt(?![a-zA-Z])")), QStringLiteral(">"));
+    return markup;
 }
 
 // As the program's layout does: a block takes one of as many equal columns
@@ -165,18 +172,22 @@ QString answerText(MExpQuestion& question)
 
 } // namespace
 
-bool writeLatexWorksheet(const QString& path, MDocument& document)
+MLatexWorksheet::MLatexWorksheet(const MDocument& document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
+    QTextStream out(&m_source);
+    writePreamble(out, document);
+}
+
+void MLatexWorksheet::addVersion(MDocument& document)
+{
+    QTextStream out(&m_source);
     MScratchPainter scratch;
     QPainter* painter = scratch.painter();
     const int contentWidth = document.getPrintableSize().width();
 
-    writePreamble(out, document);
+    // Each version starts on a sheet of its own, as the printed job's do.
+    if (m_versions++ > 0)
+        out << "\\newpage\n";
     writeHeading(out, document);
     QString answers;
     QHash<int, int> answerColumns;
@@ -209,7 +220,24 @@ bool writeLatexWorksheet(const QString& path, MDocument& document)
         : QStringLiteral("Answers to %1").arg(title);
     const int count = commonest(answerColumns);
     out << "\\newpage\n\\centerline{\\Large " << escaped(sheetTitle) << "}\\vspace{8bp}\n"
-        << beginColumns(count) << answers << endColumns(count) << "\\end{document}\n";
+        << beginColumns(count) << answers << endColumns(count);
+}
+
+bool MLatexWorksheet::write(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << m_source << "\\end{document}\n";
     out.flush();
     return file.error() == QFileDevice::NoError;
+}
+
+bool writeLatexWorksheet(const QString& path, MDocument& document)
+{
+    MLatexWorksheet latex(document);
+    latex.addVersion(document);
+    return latex.write(path);
 }

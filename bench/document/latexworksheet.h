@@ -11,10 +11,30 @@
 // layout gives its block, in as many columns as the program puts side by
 // side (the commonest count of a set). The bodies, choices and answers are
 // the questions' own TeX markup.
+//
+// A print job of several versions is one source: each version's worksheet
+// and its answer sheet, each starting on a page of its own, as the program
+// prints them one after another.
 
 #include <QString>
 
 class MDocument;
 
-// False when the file could not be written.
+class MLatexWorksheet
+{
+public:
+    // The preamble for the document's paper and margins.
+    explicit MLatexWorksheet(const MDocument& document);
+
+    // The document as it stands now: its worksheet, then its answer sheet.
+    void addVersion(MDocument& document);
+    // The source with everything added; false when the file could not be written.
+    bool write(const QString& path) const;
+
+private:
+    QString m_source;
+    int m_versions = 0;
+};
+
+// One version of the document; false when the file could not be written.
 bool writeLatexWorksheet(const QString& path, MDocument& document);

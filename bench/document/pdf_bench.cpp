@@ -31,6 +31,19 @@
 // dialog's OK, as a teacher builds a long worksheet; its generation_ms is
 // the generation of many sets.
 //
+// BM_VersionsToPdf/versions:V/log:L is a test as a teacher prints it in
+// versions: 30 multiple-choice questions of six topics (two-step
+// equations, multi-step inequalities, graphing lines, elimination,
+// factoring, the quadratic formula; benchworksheet.h), made as above, then
+// the window's Print to PDF in V versions with their answer sheets, new
+// questions and scrambled choices each version. The benchmark's time (and
+// ratio, cpu_ms) is the print job alone, from the print options' OK to the
+// written file with the assignment put back; generation_ms is the test's
+// first questions. pdflatex typesets one source of V versions with their
+// answer sheets, made after the timed job as the job makes them (the same
+// topics and options, new questions and scrambled choices each version,
+// the same length), so that it sets as many pages as the program printed.
+//
 // Counters, means over the iterations: pages and ms_a_page of the program's
 // PDF; latex_ms, latex_pages and latex_ms_a_page; ratio, pdflatex's time
 // divided by the program's (above 1 the program is the faster);
@@ -59,6 +72,7 @@
 
 #include "document/mdocument.h"
 #include "ui/mainwindow.h"
+#include "ui/mprintoptionsdlg.h"
 #include "util/mrandom.h"
 
 #include <QDir>
@@ -67,12 +81,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -82,6 +98,7 @@ constexpr int kSeed = 30;
 constexpr int kLatexTimeoutMs = 300000;
 
 enum Phase { kGeneration = 0, kLayout = 1, kPdf = 2 };
+
 
 // Pages of a PDF as Qt's writer writes them: one "/Type /Page" object each.
 int pdfPageCount(const QString& path)
@@ -144,56 +161,50 @@ struct Sums
     int iterations = 0;
 };
 
-// The worksheet of one bench: questions of the topic in sets of perSet.
-struct MWorksheetShape
+// The files of one bench: the program's PDF and the LaTeX source beside it.
+struct MPdfBenchFiles
 {
-    MBenchTopic topic;
-    int questions;
-    int sets;
+    QTemporaryDir folder;
+    QString pdfPath = folder.filePath(QStringLiteral("program.pdf"));
+    QString texPath = folder.filePath(QStringLiteral("worksheet.tex"));
 };
 
-void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenchLogState logState)
+// What a bench's child does: the timed work, which writes the program's
+// PDF, and after it the LaTeX source of what it printed.
+struct MPdfBenchJob
+{
+    std::function<void(MainWindow&, MFirstRunFigures&)> work;
+    // False when the source could not be written.
+    std::function<bool()> writeLatex;
+    // The phase whose time is the bench's, or -1: the whole work.
+    int timedPhase = -1;
+    // The name the PDFs are kept under (OMNARO_BENCH_PDF).
+    QString name;
+};
+
+void runPdfBench(benchmark::State& state, MPdfBenchFiles& files, const MPdfBenchJob& job, MBenchLogState logState)
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty()) {
         state.SkipWithError("pdflatex is not installed (Debian: apt-get install texlive-latex-base)");
         return;
     }
-    const MBenchTopic topic = shape.topic;
-    const int questions = shape.questions;
-    const int perSet = questions / shape.sets;
     MReadyProgram program;
     MBenchLog log;
-    QTemporaryDir folder;
-    const QString pdfPath = folder.filePath(QStringLiteral("program.pdf"));
-    const QString texPath = folder.filePath(QStringLiteral("worksheet.tex"));
-
-    auto work = [&](MFirstRunFigures& figures) {
-        MBenchUser user;
-        user.pdfPath = pdfPath;
-        MDocument& document = MReadyProgram::document();
-        threadSrand(kSeed);
-        MPhaseClock clock(figures);
-        for (int set = 0; set < shape.sets; ++set)
-            figures.questions += addWorksheetAsOk(document, user, topic, perSet);
-        clock.endPhase();
-        document.countPages(MAnswerSheet::None);
-        document.countPages(MAnswerSheet::All);
-        clock.endPhase();
-        program.window().on_actionPrint_to_PDF_triggered();
-        clock.endPhase();
-        if (figures.questions < questions)
-            figures.fail("the topic made fewer questions than asked");
-        if (!user.unexpected.isEmpty())
-            figures.fail(("unexpected dialogs: " + user.unexpected.toStdString()).c_str());
-    };
     auto afterwards = [&](MFirstRunFigures& figures) {
-        figures.pages = pdfPageCount(pdfPath);
-        figures.bytes = double(QFileInfo(pdfPath).size());
+        figures.pages = pdfPageCount(files.pdfPath);
+        figures.bytes = double(QFileInfo(files.pdfPath).size());
         if (figures.pages == 0)
             figures.fail("the program wrote no PDF pages");
-        if (!writeLatexWorksheet(texPath, MReadyProgram::document()))
+        if (!job.writeLatex())
             figures.fail("the LaTeX source could not be written");
+    };
+    auto work = [&](MFirstRunFigures& figures) { job.work(program.window(), figures); };
+    auto timedMs = [&](const MFirstRunFigures& figures) {
+        return job.timedPhase >= 0 ? figures.phaseMs[job.timedPhase] : figures.totalMs;
+    };
+    auto timedCpuMs = [&](const MFirstRunFigures& figures) {
+        return job.timedPhase >= 0 ? figures.phaseCpuMs[job.timedPhase] : figures.totalCpuMs;
     };
 
     Sums sums;
@@ -207,10 +218,10 @@ void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenc
             state.SkipWithError(figures.error);
             return;
         }
-        state.SetIterationTime(figures.totalMs / 1000.0);
+        state.SetIterationTime(timedMs(figures) / 1000.0);
 
         QProcess latex;
-        latex.setWorkingDirectory(folder.path());
+        latex.setWorkingDirectory(files.folder.path());
         QElapsedTimer clock;
         const double childrenCpu = childrenCpuMs();
         clock.start();
@@ -219,16 +230,16 @@ void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenc
         const double latexMs = double(clock.nsecsElapsed()) / 1e6;
         const double latexCpuMs = childrenCpuMs() - childrenCpu;
         if (!finished || latex.exitStatus() != QProcess::NormalExit || latex.exitCode() != 0) {
-            state.SkipWithError(latexError(folder.path()).c_str());
+            state.SkipWithError(latexError(files.folder.path()).c_str());
             return;
         }
 
-        sums.programMs += figures.totalMs;
-        sums.programCpuMs += figures.totalCpuMs;
+        sums.programMs += timedMs(figures);
+        sums.programCpuMs += timedCpuMs(figures);
         sums.latexCpuMs += latexCpuMs;
         sums.pages += figures.pages;
         sums.latexMs += latexMs;
-        sums.latexPages += latexPageCount(folder.path());
+        sums.latexPages += latexPageCount(files.folder.path());
         for (int i = 0; i < kMaxRunPhases; ++i) {
             sums.phaseMs[i] += figures.phaseMs[i];
             sums.phaseCpuMs[i] += figures.phaseCpuMs[i];
@@ -270,18 +281,111 @@ void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenc
     // For a look at what was written: OMNARO_BENCH_PDF names a folder to copy both PDFs into.
     const QString kept = qEnvironmentVariable("OMNARO_BENCH_PDF");
     if (!kept.isEmpty()) {
-        const QString stem = QDir(kept).filePath(QStringLiteral("%1-%2-%3-%4")
-                                                     .arg(benchTopicName(topic))
-                                                     .arg(questions)
-                                                     .arg(shape.sets)
-                                                     .arg(MBenchLog::stateName(logState)));
+        const QString stem =
+            QDir(kept).filePath(job.name + QLatin1Char('-') + QString::fromLatin1(MBenchLog::stateName(logState)));
         for (const QString& suffix : { QStringLiteral("-program.pdf"), QStringLiteral("-latex.pdf"),
                                        QStringLiteral("-latex.tex") })
             QFile::remove(stem + suffix);
-        QFile::copy(pdfPath, stem + QStringLiteral("-program.pdf"));
-        QFile::copy(folder.filePath(QStringLiteral("worksheet.pdf")), stem + QStringLiteral("-latex.pdf"));
-        QFile::copy(texPath, stem + QStringLiteral("-latex.tex"));
+        QFile::copy(files.pdfPath, stem + QStringLiteral("-program.pdf"));
+        QFile::copy(files.folder.filePath(QStringLiteral("worksheet.pdf")), stem + QStringLiteral("-latex.pdf"));
+        QFile::copy(files.texPath, stem + QStringLiteral("-latex.tex"));
     }
+}
+
+// What follows the questions in both benches: the first layout as the
+// window's refresh asks for it, then the window's Print to PDF, each a phase;
+// then whether the questions and the dialogs were as the bench expects.
+void layOutAndPrint(MainWindow& window, MDocument& document, MPhaseClock& clock)
+{
+    document.countPages(MAnswerSheet::None);
+    document.countPages(MAnswerSheet::All);
+    clock.endPhase();
+    window.on_actionPrint_to_PDF_triggered();
+    clock.endPhase();
+}
+
+void checkWhatRan(MFirstRunFigures& figures, const MBenchUser& user, int wanted, const char* fewer)
+{
+    if (figures.questions < wanted)
+        figures.fail(fewer);
+    if (!user.unexpected.isEmpty())
+        figures.fail(("unexpected dialogs: " + user.unexpected.toStdString()).c_str());
+}
+
+// The worksheet of one bench: questions of the topic in sets of perSet.
+struct MWorksheetShape
+{
+    MBenchTopic topic;
+    int questions;
+    int sets;
+};
+
+void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenchLogState logState)
+{
+    const int questions = shape.questions;
+    const int perSet = questions / shape.sets;
+    MPdfBenchFiles files;
+    MPdfBenchJob job;
+    job.work = [&](MainWindow& window, MFirstRunFigures& figures) {
+        MBenchUser user;
+        user.pdfPath = files.pdfPath;
+        MDocument& document = MReadyProgram::document();
+        threadSrand(kSeed);
+        MPhaseClock clock(figures);
+        for (int set = 0; set < shape.sets; ++set)
+            figures.questions += addWorksheetAsOk(document, user, shape.topic, perSet);
+        clock.endPhase();
+        layOutAndPrint(window, document, clock);
+        checkWhatRan(figures, user, questions, "the topic made fewer questions than asked");
+    };
+    job.writeLatex = [&] { return writeLatexWorksheet(files.texPath, MReadyProgram::document()); };
+    job.name = QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(benchTopicName(shape.topic))).arg(questions).arg(shape.sets);
+    runPdfBench(state, files, job, logState);
+}
+
+// The test of 30 questions printed in versions, each with new questions and
+// scrambled choices; the bench's time is the print job alone.
+void versionsToPdf(benchmark::State& state, int versions, MBenchLogState logState)
+{
+    MPdfBenchFiles files;
+    MPdfBenchJob job;
+    job.timedPhase = kPdf;
+    job.work = [&](MainWindow& window, MFirstRunFigures& figures) {
+        MBenchUser user;
+        user.pdfPath = files.pdfPath;
+        user.versions = versions;
+        user.regenerateQuestions = true;
+        user.scrambleChoices = true;
+        MDocument& document = MReadyProgram::document();
+        threadSrand(kSeed);
+        MPhaseClock clock(figures);
+        figures.questions = addVersionsTest(document, user);
+        clock.endPhase();
+        layOutAndPrint(window, document, clock);
+        checkWhatRan(figures, user, kVersionsTestTopics * kVersionsTestQuestionsPerTopic,
+                     "the topics made fewer questions than asked");
+    };
+    // The job leaves the test as it was; its versions are made again the
+    // way the job makes them (new questions, scrambled choices, the same
+    // length, the next version number), each written with its answer sheet.
+    job.writeLatex = [&] {
+        MBenchUser user;
+        MDocument& document = MReadyProgram::document();
+        const QSignalBlocker quiet(&document);
+        const double length = document.countPages(MAnswerSheet::None);
+        MLatexWorksheet latex(document);
+        for (int i = 0; i < versions; ++i) {
+            latex.addVersion(document);
+            if (i + 1 < versions) {
+                document.prepareVersion(kVaryRegenerate | kVaryScrambleChoices);
+                document.fitToLength(length, false);
+                document.setVersionNumber(document.heading().version + 1);
+            }
+        }
+        return latex.write(files.texPath);
+    };
+    job.name = QStringLiteral("versions-%1").arg(versions);
+    runPdfBench(state, files, job, logState);
 }
 
 // One set of the topic at each size, and 20,000 one-step equations in 200
@@ -301,6 +405,13 @@ void worksheetInSetsToPdfBench(benchmark::State& state)
     worksheetToPdf(state, shape, state.range(1) != 0 ? MBenchLogState::Full : MBenchLogState::Empty);
 }
 
+constexpr int kVersionsOfATest = 30;
+
+void versionsToPdfBench(benchmark::State& state)
+{
+    versionsToPdf(state, int(state.range(0)), state.range(1) != 0 ? MBenchLogState::Full : MBenchLogState::Empty);
+}
+
 const bool kRegistered = [] {
     for (MBenchTopic topic : kBenchTopics) {
         const std::string name = std::string("BM_WorksheetToPdf/") + benchTopicName(topic);
@@ -317,6 +428,13 @@ const bool kRegistered = [] {
         ->ArgNames({ "sets", "log" })
         ->Args({ kSetsOfHundred, 0 })
         ->Args({ kSetsOfHundred, 1 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_VersionsToPdf", versionsToPdfBench)
+        ->ArgNames({ "versions", "log" })
+        ->Args({ 1, 0 })
+        ->Args({ kVersionsOfATest, 0 })
+        ->Args({ kVersionsOfATest, 1 })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     return true;

@@ -1,11 +1,14 @@
 // One change in the program's main window, as a teacher makes it: a little
-// more space after the first question of an assignment of 20 or of 100
+// more space after the first question of an assignment of 20, 100 or 500
 // pages, the document marked modified, and the window repainted. The
 // document's change reaches the window as in the program: the undo snapshot,
 // the status labels, the list of sets and the page view, whose visible pages
 // are painted again. Wall-clock time per change.
 //
-// - BM_OneChangeInTheWindow: the change, at 20 and at 100 pages.
+// - BM_OneChangeInTheWindow: the change, at 20, 100 and 500 pages (sets of
+//   ten questions, 10,000 questions at 500 pages). A change should cost what
+//   it changes and what is shown, the same at 500 pages as at 100; a display
+//   frame is 16 ms.
 // - BM_WindowMemory: the process's resident memory with the window shown
 //   and no assignment (idle), and after a 40-page assignment (in sets of 10
 //   or of 100 questions) was shown, changed ten times (ten undo steps) and
@@ -19,6 +22,7 @@
 #include "topics/algebra1topics.h"
 
 #include "document/mdocument.h"
+#include "document/mdocumentlayout.h"
 #include "generators/mgenerator.h"
 #include "questions/mquestion.h"
 #include "ui/mainwindow.h"
@@ -105,14 +109,20 @@ void BM_OneChangeInTheWindow(benchmark::State& state)
 {
     ShownWindow shown;
     shown.fill(int(state.range(0)));
+    const MLayoutCounts before = ShownWindow::document().layoutCounts();
     for (auto _ : state)
         shown.change();
+    const MLayoutCounts& after = ShownWindow::document().layoutCounts();
+    const double changes = qMax<double>(1, double(state.iterations()));
+    // What the layout placed and measured again for one change.
+    state.counters["sets_placed"] = (after.setsPlaced - before.setsPlaced) / changes;
+    state.counters["measured"] = (after.questionsMeasured - before.questionsMeasured) / changes;
     state.counters["pages"] = ShownWindow::document().pageCount();
     state.counters["questions"] = ShownWindow::document().countQuestions();
     state.counters["undo_steps"] = shown.window->undoCount();
     state.counters["rss_mib"] = processMemoryMiB("VmRSS:");
 }
-BENCHMARK(BM_OneChangeInTheWindow)->ArgName("pages")->Arg(20)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneChangeInTheWindow)->ArgName("pages")->Arg(20)->Arg(100)->Arg(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_WindowMemory(benchmark::State& state)
 {

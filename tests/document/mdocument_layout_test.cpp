@@ -15,6 +15,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace mdocument_layout_test {
 
 namespace {
@@ -416,6 +418,106 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
     EXPECT_EQ(question(1, 0)->entriesMeasured, entries);
     EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks + 2);
     EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured + 2) << "the changed one only";
+}
+
+// After a change the walk takes up again at the set before it and, once a
+// set starts where it started before, keeps the rest of the earlier walk.
+// Every case ends where a walk from the top of page 1 ends: the questions'
+// places, the directions', the pages with and without the answer sheet and
+// the entries' places; a change that the page's slack takes up places few
+// sets again, one that moves the page breaks places them all.
+TEST_F(DocumentLayoutTest, AChangePlacesTheSetsUntilThePagesAreAsBefore)
+{
+    // Seven blocks of 2000 below the heading leave a slack of 220 on page 1.
+    constexpr int kSets = 21;
+    constexpr int kHeight = 2000;
+    struct Case
+    {
+        const char* change;
+        int layoutStyle;
+        std::function<void()> make;
+        bool fewPlaced;
+    };
+    const Case cases[] = {
+        { "a space the slack takes", 0, [this] { question(1, 0)->setTrailingSpace(100); }, true },
+        { "a space that moves the breaks", 0, [this] { question(1, 0)->setTrailingSpace(3000); }, false },
+        { "a space that adds a page", 0, [this] { question(1, 0)->setTrailingSpace(12000); }, false },
+        { "a question is measured again", 0, [this] { question(2, 0)->invalidateLayout(); }, true },
+        { "a question joins a late set",
+          0, [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(17))->add(10080, 500); }, true },
+        { "a set leaves", 0, [this] { delete doc().takeSetAt(3); }, false },
+        { "a set comes in", 0,
+          [this] {
+              doc().appendSet(new MFixedLayoutSet("Solve."));
+              doc().moveSet(doc().getSetCount() - 1, 5);
+          },
+          true },
+        { "directions change", 0, [this] { doc().getSetAt(8)->setCustomDirections(CString("Simplify.")); }, true },
+        { "the last set changes", 0, [this] { question(kSets - 1, 0)->setTrailingSpace(300); }, true },
+        { "a space, tight layout", 1, [this] { question(1, 0)->setTrailingSpace(100); }, true },
+        { "a set leaves, tight layout", 1, [this] { delete doc().takeSetAt(3); }, false },
+    };
+    struct Seen
+    {
+        QVector<MPlacement> places;
+        double pages;
+        double withAnswers;
+        QList<MIntPoint> entries;
+    };
+    auto look = [this] {
+        Seen seen;
+        seen.pages = doc().countPages(MAnswerSheet::None);
+        seen.withAnswers = doc().countPages(MAnswerSheet::All);
+        for (int s = 0; s < doc().getSetCount(); ++s) {
+            seen.places.append(doc().getSetAt(s)->getDirectionsPlacement());
+            for (int i = 0; i < doc().getSetAt(s)->getQuestionCount(); ++i) {
+                question(s, i)->entriesPaintedAt.clear();
+                seen.places.append(question(s, i)->getPlacement());
+            }
+        }
+        for (int page = int(seen.pages) + 1; page <= int(std::ceil(seen.withAnswers)); ++page)
+            paint(page);
+        for (int s = 0; s < doc().getSetCount(); ++s) {
+            for (int i = 0; i < doc().getSetAt(s)->getQuestionCount(); ++i)
+                seen.entries.append(question(s, i)->entriesPaintedAt);
+        }
+        return seen;
+    };
+    auto samePlaces = [](const MPlacement& a, const MPlacement& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.page == b.page;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        setUpTestPage(doc());
+        doc().setHeading(MHeading());
+        doc().setLayoutStyle(c.layoutStyle);
+        for (int i = 0; i < kSets; ++i) {
+            addSet(1, kHeight, i % 4 == 0 ? "Solve." : "");
+            question(i, 0)->spaceCounts = true;
+            question(i, 0)->setTrailingSpace(0);
+        }
+        look();
+        const int placed = doc().layoutCounts().setsPlaced;
+        c.make();
+        doc().renumberQuestions();
+        const Seen resumed = look();
+        const int placedAgain = doc().layoutCounts().setsPlaced - placed;
+        // Other margins and back: two walks from the top of page 1.
+        doc().setMargins(1000, 720, 1080, 720);
+        doc().countPages(MAnswerSheet::None);
+        doc().setMargins(1080, 720, 1080, 720);
+        const Seen fresh = look();
+        ASSERT_EQ(resumed.places.size(), fresh.places.size());
+        for (int i = 0; i < fresh.places.size(); ++i)
+            EXPECT_TRUE(samePlaces(resumed.places.at(i), fresh.places.at(i))) << "block " << i;
+        EXPECT_EQ(resumed.pages, fresh.pages);
+        EXPECT_EQ(resumed.withAnswers, fresh.withAnswers);
+        EXPECT_EQ(resumed.entries, fresh.entries);
+        if (c.fewPlaced)
+            EXPECT_LE(placedAgain, 8) << "of " << doc().getSetCount();
+        else
+            EXPECT_GE(placedAgain, doc().getSetCount() - 3);
+    }
 }
 
 }  // namespace mdocument_layout_test

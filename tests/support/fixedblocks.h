@@ -53,6 +53,12 @@ public:
     {
         entriesPaintedAt.append(topLeft);
     }
+    // With spaceCounts the trailing space lies below the block, as below a
+    // real question; otherwise the block is its size alone.
+    void placeTrailingSpace(MQuestionBlock& block) const override
+    {
+        block.size.setHeight(m_size.height() + (spaceCounts ? int(getTrailingSpace()) : 0));
+    }
     // A new look of the answer-sheet entry, as a change of the answer gives.
     void setEntrySize(const QSize& size)
     {
@@ -60,6 +66,7 @@ public:
         markContentChanged();
     }
 
+    bool spaceCounts = false;
     // Counts of what the layout asked; measuring and painting are const.
     mutable int measured = 0;
     mutable int entriesMeasured = 0;

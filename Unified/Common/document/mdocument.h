@@ -34,6 +34,7 @@ class MMFCDocument;
 class MDocumentLayout;
 struct MLayoutCounts;
 class MQuestion;
+class MRegenerateThreadController;
 class QPainter;
 class QIODevice;
 
@@ -263,6 +264,9 @@ public:
     // Writes to a temporary file that replaces the old one only once it is
     // complete; a failure is reported to the user and leaves the old file.
     bool saveToPath(const QString& path);
+    // The whole file into a device open for writing, as saveToPath writes
+    // it; false when it could not be written whole (nothing is reported).
+    bool writeFileTo(QIODevice& device);
     // readFromDevice on the file, which the loader reports when it cannot be opened.
     bool loadFromPath(const QString& path);
     // The whole file as the online service receives it.
@@ -298,10 +302,18 @@ public:
     // Remakes the questions of every set but the read-only ones, as many as
     // each holds; whether any of them held questions.
     bool regenerateAll(bool showFailures);
+    // The jobs of regenerateAll on the controller, which the caller runs:
+    // whether any job was added, and in anyQuestions whether any of those
+    // sets held questions.
+    bool addRegenerationJobs(MRegenerateThreadController& controller, bool* anyQuestions = nullptr);
     // Readies one printed version; flags: 1 regenerate, 2 scramble choices,
     // 4 questions within sets, 8 within runs of equal directions, 16 across
     // the whole assignment.
     void prepareVersion(int flags);
+    // What prepareVersion does after regenerating: the scrambles of the
+    // flags, then renumbering. A print job that runs the regeneration
+    // itself calls it once the new questions are in.
+    void scrambleVersion(int flags);
     // The options dialog of the set, and of the new sets that its continue
     // button adds after it; whether any pass was accepted.
     bool editGenerator(MGenerator* set);

@@ -530,6 +530,19 @@ bool MDocument::readFromDevice(QIODevice* device)
     return read;
 }
 
+bool MDocument::writeFileTo(QIODevice& device)
+{
+    try {
+        CArchive ar(&device, kArchiveStore);
+        const bool written = Serialize(ar);
+        ar.close();
+        return written;
+    } catch (const MException& e) {
+        logDocument(kLogError, "Storing EXCEPTION: %s", e.what());
+        return false;
+    }
+}
+
 bool MDocument::saveToPath(const QString& path)
 {
     QSaveFile file(path);
@@ -542,15 +555,7 @@ bool MDocument::saveToPath(const QString& path)
         documentShell().warn(title, text.arg(path, file.errorString()));
         return false;
     }
-    bool written = false;
-    try {
-        CArchive ar(&file, kArchiveStore);
-        written = Serialize(ar);
-        ar.close();
-    } catch (const MException& e) {
-        logDocument(kLogError, "Storing EXCEPTION: %s", e.what());
-        written = false;
-    }
+    const bool written = writeFileTo(file);
     // The old file is replaced only by a complete new one.
     if (!written || file.error() != QFileDevice::NoError || !file.commit()) {
         const QString reason = written ? file.errorString() : documentText(QT_TRANSLATE_NOOP(

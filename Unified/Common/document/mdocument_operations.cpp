@@ -288,20 +288,28 @@ void MDocument::groupSimilarTopics()
 
 // --- regenerating and versions ---------------------------------------------------------
 
-bool MDocument::regenerateAll(bool showFailures)
+bool MDocument::addRegenerationJobs(MRegenerateThreadController& controller, bool* anyQuestions)
 {
-    MRegenerateThreadController controller(true);
-    bool anyQuestions = false;
+    bool questions = false;
     bool anyJob = false;
     eachSet(m_sets, [&](MGenerator* set) {
         if (isReadOnly(set))
             return;
         const int count = set->getQuestionCount();
-        anyQuestions = anyQuestions || count > 0;
+        questions = questions || count > 0;
         if (controller.addJob(set, count))
             anyJob = true;
     });
-    if (anyJob)
+    if (anyQuestions)
+        *anyQuestions = questions;
+    return anyJob;
+}
+
+bool MDocument::regenerateAll(bool showFailures)
+{
+    MRegenerateThreadController controller(true);
+    bool anyQuestions = false;
+    if (addRegenerationJobs(controller, &anyQuestions))
         runGeneration(controller, showFailures);
     return anyQuestions;
 }
@@ -310,6 +318,11 @@ void MDocument::prepareVersion(int flags)
 {
     if (flags & 1)
         regenerateAll(false);
+    scrambleVersion(flags);
+}
+
+void MDocument::scrambleVersion(int flags)
+{
     if (flags & 2)
         scrambleChoices();
     if (flags & 4)

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -22,6 +23,8 @@ namespace {
 // The resolution that the reference record measures at, that of the
 // scratch image.
 constexpr int kReferenceDpi = 96;
+// Measures of this many questions gone at least are kept before they go.
+constexpr int kSpareMeasures = 256;
 
 QString fontKey(const QFont& font)
 {
@@ -119,29 +122,70 @@ bool MDocumentLayout::setListIsAsSeen() const
     return true;
 }
 
-bool MDocumentLayout::documentIsAsSeen() const
+namespace {
+
+// How a set compares with what the record saw of it.
+enum class MSetChange { kNone, kSpacing, kOther };
+
+} // namespace
+
+MDocumentLayout::SeenDifference MDocumentLayout::differenceFromSeen() const
 {
-    const CObList& sets = m_document.questionSets();
-    if (sets.getCount() != m_seenSets.size())
-        return false;
-    int s = 0;
-    int q = 0;
-    for (POSITION pos = sets.getHeadPosition(); pos; ++s) {
-        const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
-        const SeenSet& seen = m_seenSets.at(s);
+    // kSpacing: only trailing spaces differ, which moves blocks but changes
+    // no measure.
+    auto compare = [this](const MGenerator* set, const SeenSet& seen) {
         if (set != seen.set || set->getQuestionCount() != seen.questions
             || set->getEffectiveDirections() != seen.directions)
-            return false;
+            return MSetChange::kOther;
+        MSetChange change = MSetChange::kNone;
+        int q = seen.firstQuestion;
         const CObList& questions = set->getQuestionList();
         for (POSITION p = questions.getHeadPosition(); p; ++q) {
             const auto* question = static_cast<const MQuestion*>(questions.getNext(p));
             const SeenQuestion& was = m_seenQuestions.at(q);
-            if (question != was.question || question->getLayoutRevision() != was.revision
-                || question->getTrailingSpace() != was.trailingSpace)
-                return false;
+            if (question != was.question || question->getLayoutRevision() != was.revision)
+                return MSetChange::kOther;
+            if (question->getTrailingSpace() != was.trailingSpace)
+                change = MSetChange::kSpacing;
+        }
+        return change;
+    };
+
+    SeenDifference difference;
+    const CObList& sets = m_document.questionSets();
+    const int count = sets.getCount();
+    const int seen = m_seenSets.size();
+    POSITION pos = sets.getHeadPosition();
+    while (pos && difference.leading < seen) {
+        const POSITION at = pos;
+        const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
+        if (compare(set, m_seenSets.at(difference.leading)) != MSetChange::kNone) {
+            pos = at;
+            break;
+        }
+        ++difference.leading;
+    }
+    if (difference.leading == count && count == seen) {
+        difference.same = true;
+        return difference;
+    }
+    const int room = qMin(count, seen) - difference.leading;
+    for (POSITION back = sets.getTailPosition(); back && difference.trailing < room;) {
+        const auto* set = static_cast<const MGenerator*>(sets.getPrev(back));
+        if (compare(set, m_seenSets.at(seen - 1 - difference.trailing)) != MSetChange::kNone)
+            break;
+        ++difference.trailing;
+    }
+    if (count == seen) {
+        difference.entriesAsSeen = true;
+        for (int i = difference.leading; pos && i < count - difference.trailing; ++i) {
+            if (compare(static_cast<const MGenerator*>(sets.getNext(pos)), m_seenSets.at(i)) == MSetChange::kOther) {
+                difference.entriesAsSeen = false;
+                break;
+            }
         }
     }
-    return true;
+    return difference;
 }
 
 void MDocumentLayout::rememberDocument()
@@ -153,7 +197,7 @@ void MDocumentLayout::rememberDocument()
     m_seenQuestions.reserve(m_document.countQuestions());
     for (POSITION pos = sets.getHeadPosition(); pos;) {
         const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
-        m_seenSets.append(SeenSet{ set, set->getQuestionCount(), set->getEffectiveDirections() });
+        m_seenSets.append(SeenSet{ set, set->getQuestionCount(), set->getEffectiveDirections(), m_seenQuestions.size() });
         const CObList& questions = set->getQuestionList();
         for (POSITION p = questions.getHeadPosition(); p;) {
             const auto* question = static_cast<const MQuestion*>(questions.getNext(p));
@@ -161,6 +205,10 @@ void MDocumentLayout::rememberDocument()
         }
     }
     m_seenMark = lastContentRevision();
+    // The measures of questions gone go once they are many, so that a
+    // change costs no walk over all of them.
+    if (m_questions.size() > m_seenQuestions.size() + qMax(kSpareMeasures, m_seenQuestions.size() / 8))
+        dropMeasuresOfQuestionsGone();
 }
 
 // --- getting ready -----------------------------------------------------------------
@@ -185,10 +233,13 @@ void MDocumentLayout::prepare(QPainter* measuring)
         // Nothing anywhere changed, or nothing that the layout reads.
         if (lastContentRevision() == m_seenMark && setListIsAsSeen())
             return;
-        if (documentIsAsSeen()) {
+        const SeenDifference difference = differenceFromSeen();
+        if (difference.same) {
             m_seenMark = lastContentRevision();
             return;
         }
+        if (resumeWalk(difference))
+            return;
     }
 
     m_placeKey.start = m_document.makePageCursor();
@@ -201,9 +252,8 @@ void MDocumentLayout::prepare(QPainter* measuring)
 
 void MDocumentLayout::startWalk()
 {
-    dropUnusedMeasures();
+    m_earlier.reset();
     rememberDocument();
-    ++m_walk;
     ++m_counts.placingWalks;
     m_walkComplete = false;
     m_cursor = m_placeKey.start;
@@ -217,27 +267,124 @@ void MDocumentLayout::startWalk()
     m_haveRemembered = false;
     m_blocks.clear();
     m_blocks.reserve(m_seenQuestions.size() + 2 * m_seenSets.size());
+    m_setStarts.clear();
+    m_setStarts.reserve(m_seenSets.size());
     for (int i = 0; i < 2; ++i) {
         m_sheetPlaced[i] = false;
         m_sheets[i] = MAnswerSheetPlacement();
     }
 }
 
-void MDocumentLayout::dropUnusedMeasures()
+bool MDocumentLayout::resumeWalk(const SeenDifference& difference)
 {
-    // Only a walk that reached every set saw every question still there.
-    if (!m_walkComplete || m_questions.isEmpty())
-        return;
+    // In the tight layout a set looks at the set after it, so the one before
+    // the first changed set is placed again too. The earlier walk may not
+    // have got that far: then it resumes where that walk stopped, before
+    // sets that are all as they were.
+    const int from = qMin(qMax(0, difference.leading - 1), m_setStarts.size());
+    if (m_setStarts.isEmpty())
+        return false;
+    auto earlier = std::make_unique<EarlierWalk>();
+    earlier->end = m_cursor;
+    earlier->remembered = m_remembered;
+    earlier->haveRemembered = m_haveRemembered;
+    earlier->complete = m_walkComplete;
+    const int count = m_document.questionSets().getCount();
+    earlier->unchangedFrom = count - difference.trailing;
+    earlier->shift = count - m_seenSets.size();
+    earlier->entriesAsSeen = difference.entriesAsSeen;
+    for (int i = 0; i < 2; ++i) {
+        earlier->sheets[i] = std::move(m_sheets[i]);
+        earlier->sheetPlaced[i] = m_sheetPlaced[i];
+        m_sheets[i] = MAnswerSheetPlacement();
+        m_sheetPlaced[i] = false;
+    }
+    const SetStart start = from < m_setStarts.size()
+        ? m_setStarts.at(from)
+        : SetStart{ m_cursor, m_blocks.size(), m_remembered, m_haveRemembered };
+    earlier->blocks = std::move(m_blocks);
+    earlier->starts = std::move(m_setStarts);
+    m_blocks = earlier->blocks.mid(0, start.firstBlock);
+    m_blocks.reserve(earlier->blocks.size() + 2);
+    m_setStarts = earlier->starts.mid(0, from);
+    m_setStarts.reserve(count);
+    m_earlier = std::move(earlier);
+
+    rememberDocument();
+    ++m_counts.placingWalks;
+    m_walkComplete = false;
+    m_cursor = start.cursor;
+    m_remembered = start.remembered;
+    m_haveRemembered = start.haveRemembered;
+    m_next = m_document.questionSets().findIndex(from);
+    return true;
+}
+
+bool MDocumentLayout::meetEarlierWalk()
+{
+    EarlierWalk& earlier = *m_earlier;
+    const int index = m_setStarts.size();
+    if (index < earlier.unchangedFrom)
+        return false;
+    const int at = index - earlier.shift;
+    if (at < 0 || at >= earlier.starts.size()) {
+        // Nothing of the earlier walk is left to meet.
+        endEarlierWalk();
+        return false;
+    }
+    const SetStart& start = earlier.starts.at(at);
+    if (!(start.cursor == m_cursor) || start.haveRemembered != m_haveRemembered
+        || (m_haveRemembered && !(start.remembered == m_remembered)))
+        return false;
+
+    // The same sets from the same cursor: the earlier walk's blocks stand.
+    const int moved = m_blocks.size() - start.firstBlock;
+    m_blocks.append(earlier.blocks.mid(start.firstBlock));
+    for (int i = at; i < earlier.starts.size(); ++i) {
+        SetStart taken = earlier.starts.at(i);
+        taken.firstBlock += moved;
+        m_setStarts.append(taken);
+    }
+    m_cursor = earlier.end;
+    m_remembered = earlier.remembered;
+    m_haveRemembered = earlier.haveRemembered;
+    m_next = earlier.complete ? nullptr : m_document.questionSets().findIndex(earlier.starts.size() + earlier.shift);
+    if (!m_next)
+        m_walkComplete = true;
+    endEarlierWalk();
+    return true;
+}
+
+void MDocumentLayout::endEarlierWalk()
+{
+    EarlierWalk& earlier = *m_earlier;
+    // The answer sheets start on a page of their own after the last set:
+    // they stand when the sets end on the page they ended on and every
+    // entry is as it was.
+    if (m_walkComplete && earlier.complete && earlier.entriesAsSeen
+        && m_cursor.currentPage() == earlier.end.currentPage()) {
+        for (int i = 0; i < 2; ++i) {
+            m_sheets[i] = std::move(earlier.sheets[i]);
+            m_sheetPlaced[i] = earlier.sheetPlaced[i];
+        }
+    }
+    m_earlier.reset();
+}
+
+void MDocumentLayout::dropMeasuresOfQuestionsGone()
+{
+    QSet<const MQuestion*> present;
+    present.reserve(m_seenQuestions.size());
+    for (const SeenQuestion& seen : qAsConst(m_seenQuestions))
+        present.insert(seen.question);
     int kept = 0;
     for (int i = 0; i < m_questions.size(); ++i) {
-        if (m_questions.at(i).seenInWalk != m_walk)
+        if (!present.contains(m_questions.at(i).question))
             continue;
         if (kept != i)
             m_questions[kept] = std::move(m_questions[i]);
         ++kept;
     }
-    if (kept == m_questions.size())
-        return;
     m_questions.resize(kept);
     m_questionIndex.clear();
     m_questionIndex.reserve(kept);
@@ -267,7 +414,13 @@ void MDocumentLayout::release()
 void MDocumentLayout::placeThrough(int page)
 {
     const CObList& sets = m_document.questionSets();
-    while (m_next && m_cursor.currentPage() <= page) {
+    // A resumed walk goes on until it meets the earlier one, whatever page
+    // is asked for, so that the earlier blocks serve the pages after it.
+    while (m_next && (m_earlier || m_cursor.currentPage() <= page)) {
+        if (m_earlier && meetEarlierWalk())
+            continue;
+        m_setStarts.append(SetStart{ m_cursor, m_blocks.size(), m_remembered, m_haveRemembered });
+        ++m_counts.setsPlaced;
         auto* set = static_cast<MGenerator*>(sets.getNext(m_next));
         const MGenerator* next = m_next ? static_cast<const MGenerator*>(sets.getAt(m_next)) : nullptr;
         const CString directions = set->getEffectiveDirections();
@@ -280,8 +433,11 @@ void MDocumentLayout::placeThrough(int page)
         if (!m_reference)
             publishPlaces(from);
     }
-    if (!m_next)
+    if (!m_next) {
         m_walkComplete = true;
+        if (m_earlier)
+            endEarlierWalk();
+    }
 }
 
 void MDocumentLayout::publishPlaces(int from)
@@ -350,6 +506,13 @@ MIntRect MDocumentLayout::headingRect() const
 
 MDocumentLayout::MeasuredQuestion& MDocumentLayout::measuredQuestion(const MQuestion& question)
 {
+    // A walk asks in the order the measures were made, so the measure after
+    // the last one asked for is tried before the index.
+    const int following = m_lastAsked + 1;
+    if (following < m_questions.size() && m_questions.at(following).question == &question) {
+        m_lastAsked = following;
+        return m_questions[following];
+    }
     const auto found = m_questionIndex.constFind(&question);
     int index = 0;
     if (found != m_questionIndex.cend()) {
@@ -364,9 +527,8 @@ MDocumentLayout::MeasuredQuestion& MDocumentLayout::measuredQuestion(const MQues
         m_questions.last().question = &question;
         m_questionIndex.insert(&question, index);
     }
-    MeasuredQuestion& measured = m_questions[index];
-    measured.seenInWalk = m_walk;
-    return measured;
+    m_lastAsked = index;
+    return m_questions[index];
 }
 
 const MQuestionBlock& MDocumentLayout::blockOf(MQuestion& question)

@@ -17,8 +17,14 @@
 // sets are as they were; else by each question's layout revision and
 // trailing space and each set's directions. A question measured again is
 // one that changed how it looks; one whose trailing space alone changed
-// gets its space placed anew without a measure; anything else that changed
-// places everything again from the measures kept.
+// gets its space placed anew without a measure.
+//
+// After a change the walk resumes at the set before the first one that
+// changed, from the cursor it had there, and meets the walk before it again
+// where an unchanged set starts with the cursor the earlier walk had at its
+// start: from there on everything lies where it lay, and the earlier walk's
+// blocks are taken over. So one change places the sets from the change to
+// where its effect on the page breaks ends, not every set after it.
 //
 // One record serves counting, the screen and the hit tests: the reference
 // record, measured on a 96-dpi scratch image, which also writes each
@@ -51,8 +57,10 @@ class QPainter;
 // one change or one print job costs, for the tests to pin.
 struct MLayoutCounts
 {
-    // Walks of the sets that started from the top of page 1.
+    // Walks of the sets: from the top of page 1, or resumed after a change.
     int placingWalks = 0;
+    // Sets placed by those walks.
+    int setsPlaced = 0;
     int questionsMeasured = 0;
     int entriesMeasured = 0;
     int directionsMeasured = 0;
@@ -141,8 +149,6 @@ private:
         qint32 trailingSpace = 0;
         bool hasBlock = false;
         bool hasEntry = false;
-        // The walk that last used it, so that measures of questions gone can go.
-        int seenInWalk = 0;
         MQuestionBlock block;
         MAnswerEntryBlock entry;
     };
@@ -166,17 +172,63 @@ private:
         const MGenerator* set;
         int questions;
         CString directions;
+        // Where its questions start in the seen questions.
+        int firstQuestion;
+    };
+    // Where a set's placing started: the cursor, its first block, and the
+    // directions remembered from the sets before it.
+    struct SetStart
+    {
+        MPageCursor cursor;
+        int firstBlock = 0;
+        CString remembered;
+        bool haveRemembered = false;
+    };
+    // How the document differs from what the record last placed: the sets
+    // at its start and at its end that are as they were.
+    struct SeenDifference
+    {
+        bool same = false;
+        int leading = 0;
+        int trailing = 0;
+        // No set added, removed or moved and no question changed how it
+        // looks (trailing spaces aside): the answer entries are as they were.
+        bool entriesAsSeen = false;
+    };
+    // A walk before the current one, kept while the current one resumes
+    // after a change, until it meets this one again.
+    struct EarlierWalk
+    {
+        QVector<MPlacedBlock> blocks;
+        QVector<SetStart> starts;
+        MPageCursor end;
+        CString remembered;
+        bool haveRemembered = false;
+        bool complete = false;
+        // The sets from this index (of the current document) on are the
+        // earlier walk's, the same set at index - shift there.
+        int unchangedFrom = 0;
+        int shift = 0;
+        bool entriesAsSeen = false;
+        MAnswerSheetPlacement sheets[2];
+        bool sheetPlaced[2] = { false, false };
     };
 
     MeasureKey measureKeyFor(const QPainter* measuring) const;
     bool placeKeyHolds() const;
-    // Whether the sets and questions are those that the record last placed,
-    // as they were then for the layout.
-    bool documentIsAsSeen() const;
+    // How the sets and questions differ from those that the record last
+    // placed, as they were then for the layout.
+    SeenDifference differenceFromSeen() const;
     bool setListIsAsSeen() const;
     void rememberDocument();
     void startWalk();
-    void dropUnusedMeasures();
+    // Resumes the walk after a change; false when it has to start afresh.
+    bool resumeWalk(const SeenDifference& difference);
+    // Whether the set about to be placed starts where the earlier walk had
+    // it start, and, when so, the earlier walk's blocks from there taken over.
+    bool meetEarlierWalk();
+    void endEarlierWalk();
+    void dropMeasuresOfQuestionsGone();
     QPainter* measuringPainter();
     MeasuredQuestion& measuredQuestion(const MQuestion& question);
     const MQuestionBlock& blockOf(MQuestion& question);
@@ -199,6 +251,8 @@ private:
     MHeadingBlock m_heading;
     QVector<MeasuredQuestion> m_questions;
     QHash<const MQuestion*, int> m_questionIndex;
+    // The measure that measuredQuestion last gave.
+    int m_lastAsked = -1;
     QVector<MeasuredSet> m_sets;
     QHash<const MGenerator*, int> m_setIndex;
 
@@ -214,10 +268,12 @@ private:
     // Directions are printed once for a run of sets that share them.
     CString m_remembered;
     bool m_haveRemembered = false;
-    int m_walk = 0;
     bool m_walkComplete = false;
     // In page order, so their pages never decrease.
     QVector<MPlacedBlock> m_blocks;
+    // One for each set placed, in order.
+    QVector<SetStart> m_setStarts;
+    std::unique_ptr<EarlierWalk> m_earlier;
     MAnswerSheetPlacement m_sheets[2];
     bool m_sheetPlaced[2] = { false, false };
 };

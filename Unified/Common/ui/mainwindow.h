@@ -97,8 +97,9 @@ public:
     // versions as the options ask, the open assignment unchanged afterwards;
     // and one version's pages of the job. Pages count from 1 in the job; a
     // first page below 1 starts at the first, a last page below 1 or beyond
-    // the job runs to its end.
-    void printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage);
+    // the job runs to its end. Whether every version was printed (false
+    // when the job could not start or was cancelled).
+    bool printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage);
     void printVersion(QPainter* painter, int from, int to, PrintMode mode, bool assignmentIncluded,
                       bool firstVersion);
 

@@ -6,10 +6,19 @@
 // itself is regenerated or scrambled; a copy of its stored form, taken before
 // the first version, puts it back afterwards, so that a job leaves nothing in
 // it and only the version files it was asked to save remain.
+//
+// Versions with new questions run as one job behind one progress dialog:
+// each version's regeneration is one run of the sets' workers, and the
+// scrambles, the length and the pages of a version are done between runs.
+// Cancelling the job leaves nothing of it: the printer's job is aborted, a
+// PDF file is not written (an older one stays whole) and no version file is
+// saved; the version files of a job are put in place only once it has
+// printed every version.
 
 #include "mainwindow.h"
 
 #include "mapplication.h"
+#include "mgenerateprogress.h"
 #include "minteraction.h"
 #include "mprintoptionsdlg.h"
 #include "mprintpaper.h"
@@ -20,6 +29,8 @@
 #include "questions/mquestion.h"
 #include "foundation/mlogfile.h"
 #include "generators/mgenerator.h"
+#include "generators/mreadonlygenerator.h"
+#include "generators/mregeneratethreadcontroller.h"
 #include "util/twipspainter.h"
 
 #include <QDir>
@@ -27,9 +38,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -244,6 +257,138 @@ bool acceptFittedPages(QWidget* parent, const MDocument& document, const QPrinte
     return answer == QMessageBox::Ok;
 }
 
+
+// The versions of a job, one after another: a version's pages are painted,
+// its file (when versions are saved) is written aside, and while another
+// version follows, the document is varied for it. A job whose versions get
+// new questions runs as a sequence of generation runs behind one progress
+// dialog; any other runs to its end at once.
+class MVersionsJob : public MGenerationSequence
+{
+public:
+    struct Settings
+    {
+        int versions = 1;
+        int variation = 0;
+        // The assignment's length, which every version keeps.
+        double length = 0;
+        bool saveVersions = false;
+        MVersionFiles files;
+        // Version files that exist and stay as they are.
+        QStringList keptFiles;
+    };
+
+    MVersionsJob(MDocument& document, const Settings& settings, std::function<void(bool firstVersion)> printVersion)
+        : m_document(document), m_settings(settings), m_printVersion(std::move(printVersion))
+    {
+    }
+
+    // Whether the versions get new questions, so that the job needs the
+    // progress dialog.
+    bool regenerates() const
+    {
+        if (m_settings.versions < 2 || !(m_settings.variation & kVaryRegenerate))
+            return false;
+        for (int i = 0; i < m_document.getSetCount(); ++i) {
+            const MGenerator* set = m_document.getSetAt(i);
+            if (set->getQuestionCount() > 0 && !dynamic_cast<const MReadOnlyGenerator*>(set))
+                return true;
+        }
+        return false;
+    }
+
+    int requestedQuestions() const override
+    {
+        int perVersion = 0;
+        for (int i = 0; i < m_document.getSetCount(); ++i) {
+            const MGenerator* set = m_document.getSetAt(i);
+            if (!dynamic_cast<const MReadOnlyGenerator*>(set))
+                perVersion += set->getQuestionCount();
+        }
+        return perVersion * (m_settings.versions - 1);
+    }
+
+    MGeneratorThreadController* nextRun() override
+    {
+        // The run before has been committed: its controller and the
+        // questions it replaced go.
+        m_run.reset();
+        for (;;) {
+            if (m_varyPending) {
+                m_varyPending = false;
+                m_document.scrambleVersion(m_settings.variation);
+                m_document.fitToLength(m_settings.length, false);
+                m_document.setVersionNumber(m_document.heading().version + 1);
+            }
+            if (m_printed == m_settings.versions)
+                return nullptr;
+            m_printVersion(m_printed == 0);
+            if (m_settings.saveVersions && m_printed > 0)
+                writeVersionFile();
+            if (++m_printed == m_settings.versions)
+                return nullptr;
+            m_varyPending = true;
+            if (m_settings.variation & kVaryRegenerate) {
+                m_run = std::make_unique<MRegenerateThreadController>(true);
+                if (m_document.addRegenerationJobs(*m_run))
+                    return m_run.get();
+                m_run.reset();
+            }
+        }
+    }
+
+    // Without a progress dialog: each run to its end.
+    void runToEnd()
+    {
+        while (MGeneratorThreadController* run = nextRun())
+            run->runToEnd();
+    }
+
+    bool printedEveryVersion() const { return m_printed == m_settings.versions; }
+
+    // After the job: the version files put in place when every version was
+    // printed, else dropped; the paths that could not be saved.
+    QStringList finishVersionFiles()
+    {
+        const bool keep = printedEveryVersion();
+        for (const std::unique_ptr<QSaveFile>& file : m_versionFiles) {
+            if (!keep)
+                file->cancelWriting();
+            else if (!file->commit())
+                m_unsaved << QDir::toNativeSeparators(file->fileName());
+        }
+        m_versionFiles.clear();
+        return m_unsaved;
+    }
+
+private:
+    void writeVersionFile()
+    {
+        const QString path = m_settings.files.pathFor(m_document.heading().version);
+        if (m_settings.keptFiles.contains(path)) {
+            logPrinting(QStringLiteral("Keeping the existing version file '%1'").arg(path));
+            return;
+        }
+        auto file = std::make_unique<QSaveFile>(path);
+        if (!file->open(QIODevice::WriteOnly) || !m_document.writeFileTo(*file)
+            || file->error() != QFileDevice::NoError) {
+            logPrinting(QStringLiteral("The version file '%1' could not be written (%2)").arg(path, file->errorString()));
+            file->cancelWriting();
+            m_unsaved << QDir::toNativeSeparators(path);
+            return;
+        }
+        m_versionFiles.push_back(std::move(file));
+    }
+
+    MDocument& m_document;
+    const Settings m_settings;
+    std::function<void(bool)> m_printVersion;
+    int m_printed = 0;
+    bool m_varyPending = false;
+    std::unique_ptr<MRegenerateThreadController> m_run;
+    std::vector<std::unique_ptr<QSaveFile>> m_versionFiles;
+    QStringList m_unsaved;
+};
 } // namespace
 
 void MainWindow::on_actionPrint_triggered()
@@ -293,12 +438,34 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     }
 
     MDocument& document = MApplication::instance()->document();
-    QPdfWriter writer(path);
-    applyDocumentPaper(writer, document);
-    writer.setCreator(productName());
-    writer.setTitle(documentTitle(document));
-    printDocument(&writer, options, 1,
-                  document.countPrintPages(options.getPrintMode(), options.includesAssignment()));
+    // The file is replaced only by a whole job: a failed or cancelled one
+    // leaves an older file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        logPrinting(QStringLiteral("The PDF file '%1' could not be opened (%2)").arg(path, file.errorString()));
+        askUser(this, QMessageBox::Warning, tr("Unable to Print"),
+                tr("The pages could not be sent to the printer or written to the file."), QMessageBox::Ok);
+        return;
+    }
+    bool printed = false;
+    {
+        QPdfWriter writer(&file);
+        applyDocumentPaper(writer, document);
+        writer.setCreator(productName());
+        writer.setTitle(documentTitle(document));
+        printed = printDocument(&writer, options, 1,
+                                document.countPrintPages(options.getPrintMode(), options.includesAssignment()));
+    }
+    if (!printed) {
+        file.cancelWriting();
+        return;
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit()) {
+        logPrinting(QStringLiteral("The PDF file '%1' could not be written (%2)").arg(path, file.errorString()));
+        file.cancelWriting();
+        askUser(this, QMessageBox::Warning, tr("Unable to Print"),
+                tr("The pages could not be sent to the printer or written to the file."), QMessageBox::Ok);
+    }
 }
 
 void MainWindow::on_actionPageSetup_triggered()
@@ -340,35 +507,34 @@ void MainWindow::on_actionPageSetup_triggered()
     document.setModified(true);
 }
 
-void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage)
+bool MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage)
 {
     MDocument& document = MApplication::instance()->document();
-    const int versions = options.getNumVersions();
+    MVersionsJob::Settings job;
+    job.versions = options.getNumVersions();
     const PrintMode mode = options.getPrintMode();
     const bool assignmentIncluded = options.includesAssignment();
-    const int variation = options.getVariationFlags();
-    const bool saveVersions = versions >= 2 && options.saveEachVersion();
-    const double length = document.countPages(MAnswerSheet::None);
+    job.variation = options.getVariationFlags();
+    job.saveVersions = job.versions >= 2 && options.saveEachVersion();
+    job.length = document.countPages(MAnswerSheet::None);
 
     auto* printer = dynamic_cast<QPrinter*>(device);
     auto abortJob = [printer] {
         if (printer)
             printer->abort();
     };
-    if (saveVersions && m_currentFilePath.isEmpty() && !on_actionSaveAs_triggered()) {
+    if (job.saveVersions && m_currentFilePath.isEmpty() && !on_actionSaveAs_triggered()) {
         abortJob();
-        return;
+        return false;
     }
 
     const bool wasModified = document.isModified();
-    MVersionFiles files;
     QByteArray stored;
     // The document's settings that its stored form leaves out (the layout
     // style) are kept in this one, which the stored form is read back into.
     std::unique_ptr<MDocument> original;
-    QStringList keptFiles;
-    if (versions >= 2) {
-        files = versionFilesFor(m_currentFilePath, document);
+    if (job.versions >= 2) {
+        job.files = versionFilesFor(m_currentFilePath, document);
         original = std::make_unique<MDocument>();
         original->copySettingsFrom(document);
         stored = document.toBytes();
@@ -378,10 +544,10 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
                     tr("The versions cannot be printed because the assignment could not be copied."),
                     QMessageBox::Ok);
             abortJob();
-            return;
+            return false;
         }
-        if (saveVersions)
-            keptFiles = versionFilesToKeep(this, files, document.heading().version, versions);
+        if (job.saveVersions)
+            job.keptFiles = versionFilesToKeep(this, job.files, document.heading().version, job.versions);
     }
 
     QPainter painter;
@@ -389,7 +555,7 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         askUser(this, QMessageBox::Warning, tr("Unable to Print"),
                 tr("The pages could not be sent to the printer or written to the file."), QMessageBox::Ok);
         abortJob();
-        return;
+        return false;
     }
     setUpTwipsPainter(&painter, kBlackInk, 1.0);
     const QPageLayout layout = device->pageLayout();
@@ -406,27 +572,25 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
     }
 
     QStringList unsaved;
+    bool printed = false;
     {
         // The versions are no changes of the assignment: no undo steps, no refresh.
         const QSignalBlocker blocker(&document);
         MQuietDocumentShell quiet;
-        for (int i = 0; i < versions; ++i) {
-            printVersion(&painter, fromPage, toPage, mode, assignmentIncluded, i == 0);
-            if (saveVersions && i > 0) {
-                const QString path = files.pathFor(document.heading().version);
-                if (keptFiles.contains(path)) {
-                    logPrinting(QStringLiteral("Keeping the existing version file '%1'").arg(path));
-                } else if (!document.saveToPath(path)) {
-                    unsaved << QDir::toNativeSeparators(path);
-                }
-            }
-            if (i + 1 < versions) {
-                document.prepareVersion(variation);
-                document.fitToLength(length, false);
-                document.setVersionNumber(document.heading().version + 1);
-            }
+        MVersionsJob versions(document, job, [&](bool firstVersion) {
+            printVersion(&painter, fromPage, toPage, mode, assignmentIncluded, firstVersion);
+        });
+        if (versions.regenerates())
+            runGenerationSequence(versions);
+        else
+            versions.runToEnd();
+        printed = versions.printedEveryVersion();
+        if (!printed) {
+            logPrinting(QStringLiteral("The print job was cancelled: nothing of it is printed or saved"));
+            abortJob();
         }
         painter.end();
+        unsaved = versions.finishVersionFiles();
 
         if (original) {
             const bool restored = original->fromBytes(stored, false);
@@ -442,12 +606,13 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
             document.setModified(restored ? wasModified : true);
         }
     }
-    if (versions >= 2)
+    if (job.versions >= 2)
         refreshAfterSnapshot();
     if (!unsaved.isEmpty()) {
         askUser(this, QMessageBox::Warning, tr("Versions Not Saved"),
                 tr("These versions could not be saved:\n%1").arg(unsaved.join(QLatin1Char('\n'))), QMessageBox::Ok);
     }
+    return printed;
 }
 
 void MainWindow::printVersion(QPainter* painter, int from, int to, PrintMode mode, bool assignmentIncluded,

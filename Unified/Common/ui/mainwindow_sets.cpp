@@ -125,35 +125,37 @@ void MainWindow::updateSetList()
         list->clear();
         return;
     }
+    // Row i shows set i. A row whose text holds stays as it is, so that a
+    // change to one set lays out no row of the others again; a row whose
+    // text changed is a new row, and no longer the current one.
     QListWidgetItem* current = list->currentItem();
-    QList<QListWidgetItem*> rows;
-    bool currentReused = false;
-    for (int i = 0; i < document.getSetCount(); ++i) {
-        const QString text = rowText(*document.getSetAt(i));
-        QListWidgetItem* row = nullptr;
-        // Reused only for the same text at the same index, so two look-alike
-        // sets keep a row each.
-        for (int r = 0; r < list->count(); ++r) {
-            QListWidgetItem* candidate = list->item(r);
-            if (candidate->text() == text && candidate->data(Qt::UserRole).toInt() == i) {
-                row = list->takeItem(r);
-                break;
-            }
+    bool currentKept = current != nullptr;
+    const CObList& sets = document.questionSets();
+    int i = 0;
+    for (POSITION pos = sets.getHeadPosition(); pos; ++i) {
+        const QString text = rowText(*static_cast<const MGenerator*>(sets.getNext(pos)));
+        QListWidgetItem* old = i < list->count() ? list->item(i) : nullptr;
+        // A row dragged here still names the index it came from.
+        if (old && old->text() == text && old->data(Qt::UserRole).toInt() == i)
+            continue;
+        auto* row = new QListWidgetItem(text);
+        row->setToolTip(text);
+        row->setData(Qt::UserRole, i);
+        if (old) {
+            if (old == current)
+                currentKept = false;
+            delete list->takeItem(i);
         }
-        if (!row) {
-            row = new QListWidgetItem(text);
-            row->setToolTip(text);
-            row->setData(Qt::UserRole, i);
-        } else if (row == current) {
-            currentReused = true;
-        }
-        rows.append(row);
+        list->insertItem(i, row);
     }
-    list->clear();
-    for (QListWidgetItem* row : rows)
-        list->addItem(row);
-    if (currentReused)
-        list->setCurrentItem(current);
+    while (list->count() > i) {
+        QListWidgetItem* row = list->takeItem(list->count() - 1);
+        if (row == current)
+            currentKept = false;
+        delete row;
+    }
+    if (current && !currentKept)
+        list->setCurrentRow(-1);
 }
 
 MGenerator* MainWindow::currentSet(int* row) const

@@ -8,6 +8,13 @@
 // open. Escape and close requests do nothing; the Stop button ends the run
 // early and keeps what was made. Either way the run ends with the
 // controller's commit.
+//
+// The dialog can also show a job of several runs (MGenerationSequence), as
+// printing versions regenerates the sets once a version: one dialog and one
+// modal loop for the whole job, the bar over all its questions. It asks the
+// job for each run when the one before is committed. Its button then reads
+// Cancel and ends the whole job: a run under way is stopped and not
+// committed, and no further run is asked for.
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -15,6 +22,21 @@
 
 class MGeneratorThreadController;
 class QShowEvent;
+
+// A job of several generation runs, one after another, behind one progress
+// dialog. The work between runs (painting a printed version) happens in
+// nextRun, on the GUI thread, inside the dialog's modal loop.
+class MGenerationSequence
+{
+public:
+    virtual ~MGenerationSequence() = default;
+    // The next run, not started yet (the dialog starts it, then commits it
+    // once it has finished); the sequence keeps it at least until the next
+    // call. Null: the job is done.
+    virtual MGeneratorThreadController* nextRun() = 0;
+    // The questions all the runs together ask for.
+    virtual int requestedQuestions() const = 0;
+};
 
 namespace Ui {
 class MGenerateProgress;
@@ -27,6 +49,10 @@ class MGenerateProgress : public QDialog
 public:
     // Not owned; outlives the dialog.
     MGenerateProgress(MGeneratorThreadController* controller, QWidget* parent, bool showFailures);
+    // A job of runs (not owned, outlives the dialog); shortfalls are not
+    // reported. The result is Accepted when the job ran to its end and
+    // Rejected when it was cancelled.
+    MGenerateProgress(MGenerationSequence* sequence, QWidget* parent);
     ~MGenerateProgress() override;
 
     Ui::MGenerateProgress* form() const { return m_ui; }
@@ -35,7 +61,8 @@ public slots:
     void reject() override;
     void onProgress(int nCompleted, int nTotal);
     void onFinished(int nCompleted, int nTotal);
-    // Asks the controller to end the run; what was made stays.
+    // Asks the controller to end the run; what was made stays. In a job of
+    // runs: ends the whole job, and the run under way is not committed.
     void stopGenerating();
 
 protected:
@@ -49,10 +76,20 @@ private:
     static constexpr int kProgressIntervalMs = 50;
     void onControllerProgress(int nCompleted, int nTotal);
     void showPendingProgress();
+    void setUpForm();
+    void follow(MGeneratorThreadController* controller);
+    // In a job of runs: the next run started, or the job's end.
+    void startNextRun();
+    void endJob(bool completed);
 
     Ui::MGenerateProgress* m_ui;
     MGeneratorThreadController* m_controller;
     bool m_showFailures;
+    MGenerationSequence* m_sequence = nullptr;
+    // In a job of runs: the questions its runs before the current one
+    // asked for, and those of the whole job.
+    int m_doneBefore = 0;
+    int m_jobTotal = 0;
     bool m_started = false;
     bool m_stopRequested = false;
     bool m_ended = false;
@@ -66,3 +103,5 @@ private:
 // The shell's way of running a controller: the progress dialog over the
 // main window, through the interaction layer; the dialog's result.
 int runGenerateProgress(MGeneratorThreadController& controller, bool showFailures);
+// The same for a job of runs: Accepted when it ran to its end.
+int runGenerationSequence(MGenerationSequence& sequence);

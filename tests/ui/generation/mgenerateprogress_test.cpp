@@ -2,7 +2,10 @@
 // text and bar follow the progress, a shortfall asks through "Possibilities
 // Exhausted" (keeping what was made, or trying again with more patience),
 // Escape and close do nothing, showing it again starts nothing, and Stop
-// ends the run with what was made.
+// ends the run with what was made. A job of several runs behind one dialog
+// asks for each run once the one before is committed and ends with the
+// last; its Cancel ends the whole job and leaves the run under way
+// uncommitted.
 
 #include "generatortesting.h"
 #include "threadtesting.h"
@@ -23,6 +26,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 
 namespace mgenerateprogress_test {
 
@@ -43,6 +47,44 @@ QString firstSentence(QDialog& failed)
 {
     return static_cast<MRegenerateFailedDlg&>(failed).form()->label->text().section(QLatin1Char('\n'), 0, 0);
 }
+
+// A job of runs, each regenerating the set: it notes, when asked for a run,
+// whether the run before was committed (the set holds other questions than
+// it held before that run).
+class MRunsOfOneSet : public MGenerationSequence
+{
+public:
+    MRunsOfOneSet(MGenerator* set, int runs)
+        : m_set(set), m_runs(runs), m_count(set->getQuestionCount())
+    {
+    }
+
+    MGeneratorThreadController* nextRun() override
+    {
+        if (m_run)
+            committed.append(m_set->getQuestionAt(0) != m_firstBefore);
+        m_run.reset();
+        if (++asked > m_runs)
+            return nullptr;
+        m_firstBefore = m_set->getQuestionAt(0);
+        m_run = std::make_unique<MRegenerateThreadController>(true);
+        EXPECT_TRUE(m_run->addJob(m_set, m_count));
+        return m_run.get();
+    }
+    int requestedQuestions() const override { return m_runs * m_count; }
+    // The set's first question when the last run was asked for.
+    const MQuestion* firstBefore() const { return m_firstBefore; }
+
+    int asked = 0;
+    QList<bool> committed;
+
+private:
+    MGenerator* m_set;
+    int m_runs;
+    int m_count;
+    const MQuestion* m_firstBefore = nullptr;
+    std::unique_ptr<MRegenerateThreadController> m_run;
+};
 
 } // namespace
 
@@ -263,6 +305,55 @@ TEST_F(GenerateProgressTest, ARunOfNothingEndsAtOnce)
     expectProgressDialog(script);
     EXPECT_EQ(runGeneration(controller, true), QDialog::Accepted);
     EXPECT_EQ(script.shown(), QStringList({ "Generating..." }));
+}
+
+TEST_F(GenerateProgressTest, AJobOfRunsIsOneDialogAndCancelEndsItWhole)
+{
+    constexpr int kCount = 4;
+    constexpr int kRuns = 3;
+    struct Case
+    {
+        const char* name;
+        // Cancel as the bar reaches this value (the start of a later run), or never.
+        int cancelAt;
+    };
+    for (const Case& c : { Case{ "to its end", -1 }, Case{ "cancelled in the second run", kCount } }) {
+        SCOPED_TRACE(c.name);
+        SetPtr<MFixtureSumGenerator> set(fixtureSet(kCount));
+        MRunsOfOneSet job(set.get(), kRuns);
+        MScriptedInteraction script;
+        int largestValue = -1;
+        int maximum = -1;
+        QString button;
+        script.onDialog([&](QDialog& dialog) {
+            auto& progress = static_cast<MGenerateProgress&>(dialog);
+            button = progress.form()->stopButton->text();
+            QObject::connect(progress.form()->progressBar, &QProgressBar::valueChanged, [&](int value) {
+                largestValue = std::max(largestValue, value);
+                maximum = progress.form()->progressBar->maximum();
+                if (value == c.cancelAt)
+                    progress.form()->stopButton->click();
+            });
+            dialog.exec();
+        });
+        const int result = runGenerationSequence(job);
+        EXPECT_EQ(script.shown(), QStringList({ "Generating..." })) << "one dialog for the whole job";
+        EXPECT_EQ(button, "Cancel");
+        EXPECT_EQ(maximum, kRuns * kCount) << "the bar runs over the whole job";
+        EXPECT_EQ(set->getQuestionCount(), kCount);
+        if (c.cancelAt < 0) {
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_EQ(job.asked, kRuns + 1) << "each run, then the end";
+            EXPECT_EQ(job.committed, QList<bool>({ true, true, true })) << "each run committed before the next";
+        } else {
+            EXPECT_EQ(result, QDialog::Rejected);
+            EXPECT_EQ(job.asked, 2) << "no run is asked for after the cancel";
+            EXPECT_EQ(job.committed, QList<bool>({ true })) << "only the first run committed";
+            EXPECT_EQ(set->getQuestionAt(0), job.firstBefore()) << "the cancelled run is not committed";
+            EXPECT_LT(largestValue, 2 * kCount);
+        }
+        flushDeferredDeletes();
+    }
 }
 
 }  // namespace mgenerateprogress_test

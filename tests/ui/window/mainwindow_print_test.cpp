@@ -15,11 +15,15 @@
 
 #include "document/mdocumentlayout.h"
 #include "ui/mainwindow.h"
+#include "ui/mgenerateprogress.h"
 #include "ui/mprintoptionsdlg.h"
+
+#include "ui_mgenerateprogress.h"
 
 #include "ui_mprintoptionsdlg.h"
 
 #include "questions/mdocumentshell.h"
+#include "generators/mgeneratorshell.h"
 #include "generators/mreadonlygenerator.h"
 
 #include "../referenceimage.h"
@@ -34,7 +38,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThreadPool>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSettings>
 
 #include <functional>
@@ -167,11 +175,12 @@ struct Options
     int ansFormat = kInContext;
     int versions = 1;
     bool saveVersions = false;
+    bool regenerate = false;
 };
 
 // Fills the print options' controls as the user would and clicks OK. The
-// versions scramble their choices; nothing is regenerated, so no progress
-// dialog comes up.
+// versions scramble their choices; unless asked to, nothing is regenerated,
+// so no progress dialog comes up.
 MScriptedInteraction::DialogStep chooseOptions(const Options& options)
 {
     return [options](QDialog& dialog) {
@@ -180,9 +189,67 @@ MScriptedInteraction::DialogStep chooseOptions(const Options& options)
         f->ansFormat->setCurrentIndex(options.ansFormat);
         f->numVersions->setText(QString::number(options.versions));
         f->scrambleChoices->setChecked(true);
-        f->regenQuestions->setChecked(false);
+        f->regenQuestions->setChecked(options.regenerate);
         f->saveVersions->setChecked(options.saveVersions);
         dialog.accept();
+    };
+}
+
+// The shell's runs of one controller behind a progress dialog of its own,
+// counted while the guard lives: a job of versions takes none of them.
+class MShellRunCount
+{
+public:
+    MShellRunCount()
+    {
+        s_runs = 0;
+        setGenerationRunner(&counted);
+    }
+    ~MShellRunCount() { setGenerationRunner(&runGenerateProgress); }
+    MShellRunCount(const MShellRunCount&) = delete;
+    MShellRunCount& operator=(const MShellRunCount&) = delete;
+    static int runs() { return s_runs; }
+
+private:
+    static int counted(MGeneratorThreadController& controller, bool showFailures)
+    {
+        ++s_runs;
+        return runGenerateProgress(controller, showFailures);
+    }
+    static int s_runs;
+};
+int MShellRunCount::s_runs = 0;
+
+// One worker for the pool while it lives, so that generation follows one
+// seed alone.
+class MOneWorker
+{
+public:
+    MOneWorker() : m_saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~MOneWorker() { QThreadPool::globalInstance()->setMaxThreadCount(m_saved); }
+    MOneWorker(const MOneWorker&) = delete;
+    MOneWorker& operator=(const MOneWorker&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The progress dialog's step: it runs for real; its bar's highest maximum
+// is noted, and the job is cancelled as the bar reaches cancelAt (unless
+// that is negative).
+MScriptedInteraction::DialogStep runProgress(int* maximum, int cancelAt = -1)
+{
+    return [maximum, cancelAt](QDialog& dialog) {
+        auto& progress = dynamic_cast<MGenerateProgress&>(dialog);
+        QObject::connect(progress.form()->progressBar, &QProgressBar::valueChanged, &dialog, [&progress, maximum, cancelAt](int value) {
+            *maximum = std::max(*maximum, progress.form()->progressBar->maximum());
+            if (value == cancelAt)
+                progress.form()->stopButton->click();
+        });
+        dialog.exec();
     };
 }
 
@@ -236,6 +303,13 @@ protected:
     }
 
 };
+
+// A file that a job finds in its way.
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 } // namespace
 
@@ -366,11 +440,7 @@ TEST_F(PrintTest, APdfNamedWithoutItsSuffixGetsIt)
 
     const QString taken = tempPath(QStringLiteral("taken.pdf"));
     const QByteArray before("not a PDF yet");
-    {
-        QFile file(taken);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
+    ASSERT_TRUE(writeBytes(taken, before));
     {
         MScriptedInteraction script;
         script.answerMessage(QMessageBox::No);
@@ -497,11 +567,7 @@ TEST_F(PrintTest, ExistingAndUnwritableVersionFiles)
     const QString second = tempPath(QStringLiteral("Quiz 2.tw-qa1"));
     const QString third = tempPath(QStringLiteral("Quiz 3.tw-qa1"));
     const QByteArray old("an older version");
-    {
-        QFile file(second);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    ASSERT_TRUE(writeBytes(second, old));
 
     MScriptedInteraction keep;
     keep.answerMessage(QMessageBox::No);
@@ -898,6 +964,157 @@ TEST_F(PrintTest, VersionFileNamesAreSafe)
         printToPdf(script, { kBoth, kSheet, 2, true });
         EXPECT_TRUE(QFileInfo::exists(tempPath(QString::fromLatin1(c.version))));
     }
+}
+
+// Versions with new questions are one job behind one progress dialog: no
+// run goes through the shell's own dialog (one dialog and one modal loop a
+// run), the bar runs over every version's questions, and each version gets
+// questions of its own.
+TEST_F(PrintTest, VersionsWithNewQuestionsAreOneJobBehindOneProgressDialog)
+{
+    makeTwoPageAssignment();
+    const int questions = doc().countQuestions();
+    const int jobPages = doc().countPrintPages(kPrintWithAnswerSheet, true);
+    ASSERT_TRUE(m_window->saveDocumentAs(tempPath(QStringLiteral("Quiz.tw-qa1"))));
+    const QByteArray before = doc().toExportBytes();
+
+    MShellRunCount shellRuns;
+    MScriptedInteraction script;
+    int maximum = -1;
+    script.onDialog(chooseOptions({ kBoth, kSheet, 4, true, true }));
+    script.answerFileName(tempPath(QStringLiteral("job.pdf")));
+    script.onDialog(runProgress(&maximum));
+    m_window->on_actionPrint_to_PDF_triggered();
+
+    EXPECT_EQ(script.shown().join(", ").toStdString(), "Printing Options, Print to PDF, Generating...");
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(MShellRunCount::runs(), 0) << "no dialog of its own for a version";
+    EXPECT_EQ(maximum, 3 * questions) << "one bar for the whole job";
+    EXPECT_EQ(pdfPageCount(tempPath(QStringLiteral("job.pdf"))), 4 * jobPages);
+    EXPECT_EQ(doc().toExportBytes(), before);
+
+    // Each version's questions are new: its set differs from the version
+    // before's in its questions alone.
+    QByteArray previous = storeObject(doc().getSetAt(0));
+    for (int version = 2; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        MDocument saved;
+        saved.reset();
+        ASSERT_TRUE(saved.loadFromPath(tempPath(QStringLiteral("Quiz %1.tw-qa1").arg(version))));
+        ASSERT_EQ(saved.countQuestions(), questions);
+        const QByteArray set = storeObject(saved.getSetAt(0));
+        EXPECT_NE(set, previous);
+        previous = set;
+    }
+}
+
+// The job prints what preparing each version in turn prints (the
+// document's own regeneration, one progress dialog a version): for one seed
+// and one worker, the same questions and answer sheets in every version,
+// and the same version files.
+TEST_F(PrintTest, TheJobPrintsWhatPreparingEachVersionPrints)
+{
+    constexpr int kVersions = 3;
+    constexpr int kSeed = 17;
+    MOneWorker oneWorker;
+    makeTwoPageAssignment();
+    ASSERT_TRUE(m_window->saveDocumentAs(tempPath(QStringLiteral("Quiz.tw-qa1"))));
+    const QByteArray start = doc().toExportBytes();
+    const double length = doc().countPages(MAnswerSheet::None);
+    const int jobPages = doc().countPrintPages(kPrintWithAnswerSheet, true);
+
+    const QString job = tempPath(QStringLiteral("job.pdf"));
+    {
+        MScriptedInteraction script;
+        int maximum = -1;
+        script.onDialog(chooseOptions({ kBoth, kSheet, kVersions, true, true }));
+        script.answerFileName(job);
+        script.onDialog(runProgress(&maximum));
+        threadSrand(kSeed);
+        m_window->on_actionPrint_to_PDF_triggered();
+        ASSERT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    }
+    ASSERT_EQ(doc().toExportBytes(), start);
+
+    // Version by version as the document readies them, each regeneration
+    // behind a progress dialog of its own.
+    const QString reference = tempPath(QStringLiteral("reference.pdf"));
+    {
+        MScriptedInteraction script;
+        script.letRun("MGenerateProgress");
+        const QSignalBlocker quiet(&doc());
+        QPdfWriter writer(reference);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        setUpTwipsPainter(&painter, 0x000000, 1.0);
+        threadSrand(kSeed);
+        for (int i = 0; i < kVersions; ++i) {
+            m_window->printVersion(&painter, 1, 0, kPrintWithAnswerSheet, true, i == 0);
+            if (i > 0)
+                ASSERT_TRUE(doc().saveToPath(tempPath(QStringLiteral("Reference %1.tw-qa1").arg(i + 1))));
+            if (i + 1 < kVersions) {
+                doc().prepareVersion(kVaryRegenerate | kVaryScrambleChoices);
+                doc().fitToLength(length, false);
+                doc().setVersionNumber(doc().heading().version + 1);
+            }
+        }
+        painter.end();
+        ASSERT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    }
+
+    ASSERT_EQ(pdfPageCount(job), kVersions * jobPages);
+    ASSERT_EQ(pdfPageCount(reference), kVersions * jobPages);
+    for (int page = 1; page <= kVersions * jobPages; ++page)
+        EXPECT_EQ(pdfPageText(job, page), pdfPageText(reference, page)) << "page " << page;
+    EXPECT_NE(pdfPageText(job, 1), pdfPageText(job, jobPages + 1)) << "the versions differ";
+    // Each saved version holds what the reference saved; the files' save
+    // times may differ, so the contents are compared as exported.
+    auto contents = [this](const QString& name) {
+        EXPECT_TRUE(doc().loadFromPath(tempPath(name))) << name.toStdString();
+        return doc().toExportBytes();
+    };
+    for (int version = 2; version <= kVersions; ++version) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(contents(QStringLiteral("Quiz %1.tw-qa1").arg(version)),
+                  contents(QStringLiteral("Reference %1.tw-qa1").arg(version)));
+    }
+}
+
+// Cancelling the job in its second version leaves nothing of it: an older
+// PDF of the same name stays as it was, no version file is saved, and the
+// assignment is as it was, with no message.
+TEST_F(PrintTest, CancellingTheVersionsLeavesNothingOfTheJob)
+{
+    makeTwoPageAssignment();
+    const int questions = doc().countQuestions();
+    ASSERT_TRUE(m_window->saveDocumentAs(tempPath(QStringLiteral("Quiz.tw-qa1"))));
+    doc().setModified(true);
+    const QByteArray before = doc().toExportBytes();
+    const int undoSteps = m_window->undoCount();
+    const QString pdf = tempPath(QStringLiteral("job.pdf"));
+    const QByteArray older("an older job");
+    ASSERT_TRUE(writeBytes(pdf, older));
+
+    MScriptedInteraction script;
+    int maximum = -1;
+    script.onDialog(chooseOptions({ kBoth, kSheet, 4, true, true }));
+    script.answerFileName(pdf);
+    // The second version's questions have started.
+    script.onDialog(runProgress(&maximum, questions));
+    m_window->on_actionPrint_to_PDF_triggered();
+
+    EXPECT_EQ(script.shown().join(", ").toStdString(), "Printing Options, Print to PDF, Generating...");
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older) << "the older PDF stays whole";
+    const QStringList left = QDir(tempPath(QString())).entryList({ "Quiz*", "job*" }, QDir::Files, QDir::Name);
+    EXPECT_EQ(left, QStringList({ "Quiz.tw-qa1", "job.pdf" })) << "no version file, no temporary file";
+    EXPECT_EQ(doc().toExportBytes(), before);
+    EXPECT_EQ(doc().heading().version, 1);
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_EQ(m_window->undoCount(), undoSteps);
 }
 
 }  // namespace mainwindow_print_test
