@@ -28,6 +28,10 @@
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
 
 const char* const MDistributivePropGenerator::kDirections = "Simplify each expression.";
@@ -58,6 +62,45 @@ bool printsWholeDecimal(const MExpression& e)
             return true;
     }
     return false;
+}
+
+int termCount(const MExpression& e)
+{
+    return e.kind() == kExpressionSum ? e.childCount() : 1;
+}
+
+// Whether the candidate at the last shown place would leave the answer alone
+// among the shown choices in a look: its signs (a negative answer among sign
+// slips that are all positive), or showing no letter at all (0 beside 4x,
+// 11x and 9x).
+bool leavesAnswerAlone(const MExpQuestion& question, int lastShown, const MMathObject& candidate)
+{
+    const auto numberLook = [](const MMathList& choice) {
+        return choice.count() > 0 ? choiceforms::printedNumberLook(*choice.at(0)) : QString();
+    };
+    QList<choiceforms::MPrintedLooks> looks;
+    QHash<QString, int> numberLooks;
+    for (int i = 0; i < lastShown; ++i) {
+        looks << choiceforms::printedLooks(question.choiceAt(i));
+        ++numberLooks[numberLook(question.choiceAt(i))];
+    }
+    looks << choiceforms::printedLooks(candidate);
+    ++numberLooks[choiceforms::printedNumberLook(candidate)];
+    if (choiceforms::loneLookOfAnswer(looks, 0, 0, true) >= 0)
+        return true;
+    // The places of the numbers: 2x + 3.5 beside -0.2x + 3.5 and 2.5x + 3.5.
+    int mostShared = 0;
+    for (int n : numberLooks)
+        mostShared = std::max(mostShared, n);
+    if (numberLooks.value(numberLook(question.choiceAt(0))) == 1
+        && 2 * mostShared >= looks.size())
+        return true;
+    int withLetters = 0;
+    for (const choiceforms::MPrintedLooks& l : looks)
+        withLetters += l.letters ? 1 : 0;
+    const int shared = looks.first().letters ? looks.size() - withLetters : withLetters;
+    const int own = looks.size() - shared;
+    return own == 1 && 2 * shared >= looks.size();
 }
 
 } // namespace
@@ -140,6 +183,10 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
     // draws of the last place shown: the slips by a number each show one.
     const bool answerShowsNumber = choiceforms::printedLooks(MMathObject(answer)).number;
     const int signSlipPosition = choiceforms::lastShownPosition(*question);
+    // An answer without its letter (like terms that cancel) slips by a number,
+    // as a student who drops or keeps a constant would.
+    const bool answerShowsLetter = choiceforms::printedLooks(MMathObject(answer)).letters;
+    int passedOver = 0;
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
         // Half the draws at that place are the sign slip.
         if (position == signSlipPosition && !answerShowsNumber && randomChance(chance::kHalf)) {
@@ -157,13 +204,25 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
             // An answer of whole numbers slips by a whole number: a decimal
             // slip would stand apart from it.
             MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
-            if (!slipConstant || !randomChance(kConstantSlipChance))
+            if (answerShowsLetter && (!slipConstant || !randomChance(kConstantSlipChance)))
                 n = topicexpr::taken(n.buildProduct(x));
             candidate.addInPlace(n);
         }
         candidate = simplifiedForm(candidate);
         // A draw that failed is skipped like a repeat of the answer.
         key = candidate.isComplete() && !printsWholeDecimal(candidate) ? candidate.computeHash() : answerKey;
+        // The last shown place passes over, for a while, a candidate that
+        // would leave the answer alone in a look.
+        // A slip that cancels a term whole (6 + 42p less 6) leaves fewer terms
+        // than distributing ever gives, and is passed over too.
+        const bool dropsATerm = complexityOf(o) != 0 && termCount(candidate) < termCount(answer);
+        if (key != answerKey && passedOver < choiceforms::kSameFormDraws
+            && (dropsATerm
+                || (position == signSlipPosition
+                    && leavesAnswerAlone(*question, signSlipPosition, MMathObject(candidate))))) {
+            ++passedOver;
+            key = answerKey;
+        }
         return MMathObject(candidate);
     };
     sound = sound

@@ -101,48 +101,10 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a value wrong choices alone take (Defaults 18.9 %, Easy 19.5 %, Medium 11.4 %; 7 option cases of its tests)",
       true },
     { "MDistributivePropGenerator",
-      "Defaults|Easy|format 0, complexity 0, variable factor 0, negative 0|format 0, complexity 0, variable factor "
-      "1, negative 0|format 0, complexity 0, variable factor 0, negative 1|format 0, complexity 0, variable factor "
-      "1, negative 1|format 1, complexity 0, variable factor, either side",
-      "letters",
-      "the answer alone in it (Defaults 3.0 %, Easy 3.0 %; 5 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "Defaults|Easy|format 0, complexity 0, variable factor 0, negative 0|format 0, complexity 0, variable factor "
-      "1, negative 0|format 0, complexity 0, variable factor 0, negative 1|format 0, complexity 0, variable factor "
-      "1, negative 1|format 1, complexity 0, variable factor, either side",
-      "each letter",
-      "the answer alone in it (Defaults 3.0 %, Easy 3.0 %; 5 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "Defaults|Easy|format 1, complexity 2, variable factor, either side|format 1, complexity 3, variable factor, "
-      "either side|format 2, complexity 0, variable factor, either side|format 1, complexity 1, variable factor, "
-      "either side|format 1, complexity 0, variable factor, either side|format 0, complexity 0, variable factor 0, "
-      "negative 0|format 0, complexity 0, variable factor 1, negative 0|format 0, complexity 0, variable factor 0, "
-      "negative 1|format 0, complexity 0, variable factor 1, negative 1|format 0, complexity 2, variable factor 0, "
-      "negative 1|format 0, complexity 2, variable factor 1, negative 1",
-      "a leading sign",
-      "the answer alone in it (Defaults 3.7 %, Easy 3.7 %; 11 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "format 1, complexity 2, variable factor, either side|format 1, complexity 1, variable factor, either "
-      "side|format 1, complexity 3, variable factor, either side|format 1, complexity 0, variable factor, either "
-      "side",
-      "a minus between terms",
-      "4 option cases of its tests", true },
-    { "MDistributivePropGenerator",
-      "format 1, complexity 2, variable factor, either side|format 1, complexity 3, variable factor, either "
-      "side|format 1, complexity 1, variable factor, either side|format 1, complexity 0, variable factor, either "
-      "side|format 0, complexity 2, variable factor 1, negative 1",
-      "a plus between terms",
-      "5 option cases of its tests", true },
-    { "MDistributivePropGenerator",
-      "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either side",
+      "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either "
+      "side|format 2, complexity 2, variable factor, either side",
       "the count of decimal places",
-      "2 option cases of its tests", true },
-    { "MDistributivePropGenerator", "format 0, complexity 1, variable factor 0, negative 0",
-      "the count of terms",
-      "1 option case of its tests", true },
+      "3 option cases of its tests", true },
     { "MDistributivePropGenerator",
       "format 1, complexity 0, variable factor, either side|format 1, complexity 1, variable factor, either "
       "side|format 1, complexity 2, variable factor, either side",
