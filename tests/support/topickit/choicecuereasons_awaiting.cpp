@@ -68,38 +68,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "a value wrong choices alone take (Defaults 69.4 %, Easy 69.4 %; 3 option cases of its tests)",
       true },
-    { "MAddRationalGenerator",
-      "Defaults|Easy|Medium|format 0, operations 0, four numbers with zero|format 2, operations 1, four numbers "
-      "with zero|format 0, operations 1, four numbers with zero|format 1, operations 2, four numbers with "
-      "zero|format 2, operations 2, four numbers with zero",
-      "a leading sign",
-      "the answer alone in it (Defaults 2.9 %, Easy 2.9 %, Medium 2.9 %; 5 option cases of its tests)",
-      true },
-    { "MMultiplyRationalGenerator", "Medium|format 1, four factors with zero",
-      "a leading sign",
-      "the answer alone in it (Medium 2.8 %; 1 option case of its tests)", true },
-    { "MDivideRationalGenerator",
-      "Defaults|Easy|Medium|Hard|format 2, style 0, zero allowed, avoid positive|format 2, style 1, zero allowed, "
-      "avoid positive|format 0, style 0, zero allowed, avoid positive|format 0, style 1, zero allowed, avoid "
-      "positive|format 1, style 1, zero allowed, avoid positive|format 1, style 0, zero allowed, avoid positive",
-      "a leading sign",
-      "the answer alone in it (Defaults 15.9 %, Easy 18.8 %, Medium 16.8 %, Hard 15.6 %; 6 option cases of its "
-      "tests)",
-      true },
-    { "MDivideRationalGenerator",
-      "Defaults|Easy|Medium|format 0, all positive, small size|all positive and avoiding both positive, zero "
-      "allowed|format 0, style 1, zero allowed, avoid positive|format 0, style 0, zero allowed, avoid positive",
-      "a decimal point",
-      "a value wrong choices alone take (Defaults 18.9 %, Easy 19.5 %, Medium 11.4 %; 4 option cases of its tests)",
-      true },
-    { "MDivideRationalGenerator",
-      "Defaults|Easy|Medium|format 0, all positive, small size|format 2, all positive, small size|format 2, style "
-      "0, zero allowed, avoid positive|format 0, style 0, zero allowed, avoid positive|format 2, style 1, zero "
-      "allowed, avoid positive|all positive and avoiding both positive, zero allowed|format 0, style 1, zero "
-      "allowed, avoid positive",
-      "the count of decimal places",
-      "a value wrong choices alone take (Defaults 18.9 %, Easy 19.5 %, Medium 11.4 %; 7 option cases of its tests)",
-      true },
     { "MDistributivePropGenerator",
       "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either "
       "side|format 2, complexity 2, variable factor, either side",
