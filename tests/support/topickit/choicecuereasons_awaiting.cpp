@@ -275,12 +275,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a value wrong choices alone take (Easy 6.8 %; 5 option cases of its tests)",
       true },
     // Inequalities
-    { "MGraphInequalitiesGenerator", "write an inequality for a graph",
-      "a leading sign",
-      "1 option case of its tests", true },
-    { "MInequalityForGraphGenerator", "Defaults|Easy|Medium|Hard",
-      "a leading sign",
-      "the answer alone in it (Defaults 5.5 %)", true },
     { "MOneStepInequalitiesGenerator", "fractions, every form, solve only",
       "a leading sign",
       "1 option case of its tests", true },

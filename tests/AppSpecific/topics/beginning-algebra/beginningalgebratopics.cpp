@@ -70,20 +70,6 @@ void expectAnswersShareTheirForm(const MTopicKitTopic& topic, const QList<MTopic
     }
 }
 
-void expectLooksWithoutCues(const MTopicKitTopic& topic, const QStringList& looks, int count)
-{
-    for (const MTopicOptions& options : topicPresets()) {
-        MGiveawayCount cues;
-        forEachTopicQuestion(topic, options, 1, count, [&](const MExpQuestion& q) { cues.count(q); }, true);
-        cues.finish();
-        for (const QString& look : looks) {
-            EXPECT_LE(cues.share(look), kGiveawayShare)
-                << options.name.toStdString() << ", " << look.toStdString() << ": "
-                << cues.examples.value(look).join(QLatin1String(" | ")).toStdString();
-        }
-    }
-}
-
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further)
 {
     for (const MTopicOptions& options : topicPresets() + further)

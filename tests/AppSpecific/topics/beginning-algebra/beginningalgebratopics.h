@@ -8,6 +8,7 @@
 
 #include "topickit.h"
 #include "topicchecks.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/topicsets.h"
 #include "topics/algebra1topics.h"
 
@@ -24,11 +25,6 @@ void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>&
 // half of them multiple choice, at most mostAlone answers stand alone in
 // their printed form.
 void expectAnswersShareTheirForm(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int mostAlone = 0);
-
-// Over count questions of each preset (half of them multiple choice), no
-// look of looks shows a cue (choicerules.h: the answer alone in it, or a
-// value only wrong choices take) in more than kGiveawayShare of them.
-void expectLooksWithoutCues(const MTopicKitTopic& topic, const QStringList& looks, int count = 500);
 
 // What the body or a choice of the question prints wrongly (by its markup,
 // which writes what the page shows): a coefficient or unit factor 1 ("1x",

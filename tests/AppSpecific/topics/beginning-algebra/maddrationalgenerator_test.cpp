@@ -228,7 +228,7 @@ TEST(AddRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
 TEST(AddRationalChoices, TheAnswerSharesItsSign)
 {
     // A positive sum once stood among three negative wrong choices.
-    expectLooksWithoutCues(addRationalTopic(), { "a leading sign" }, 1000);
+    expectLooksWithoutCues(addRationalTopic(), topicPresets(), { "a leading sign" }, 1000);
 }
 
 }  // namespace maddrationalgenerator_test

@@ -306,7 +306,7 @@ TEST(DivideRationalChoices, TheAnswerSharesItsSignAndWholeChoicesStayWhole)
 {
     // "(1 * 36) / 6" once answered 6 among -2, -4 and -6, and "(1 * 50) / 10"
     // 5 among integers and 0.2, the divisor over the dividend.
-    expectLooksWithoutCues(divideRationalTopic(), { "a leading sign", "a decimal point", "the count of decimal places" });
+    expectLooksWithoutCues(divideRationalTopic(), topicPresets(), { "a leading sign", "a decimal point", "the count of decimal places" });
 }
 
 }  // namespace mdividerationalgenerator_test

@@ -151,7 +151,7 @@ TEST(MultiplyRationalChoices, AProductInAnotherOrderOfItsFactorsIsADuplicate)
 TEST(MultiplyRationalChoices, TheAnswerSharesItsSign)
 {
     // A positive product once stood among three negative wrong choices.
-    expectLooksWithoutCues(multiplyRationalTopic(), { "a leading sign" }, 1000);
+    expectLooksWithoutCues(multiplyRationalTopic(), topicPresets(), { "a leading sign" }, 1000);
 }
 
 }  // namespace mmultiplyrationalgenerator_test
