@@ -15,6 +15,7 @@
 
 #include "topicsupport/topicexpressions.h"
 #include "mdistributivepropoptions.h"
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 
 #include "questions/mexpquestion.h"
@@ -27,10 +28,6 @@
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
-
-#include <QHash>
-
-#include <algorithm>
 
 M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
 
@@ -67,40 +64,6 @@ bool printsWholeDecimal(const MExpression& e)
 int termCount(const MExpression& e)
 {
     return e.kind() == kExpressionSum ? e.childCount() : 1;
-}
-
-// Whether the candidate at the last shown place would leave the answer alone
-// among the shown choices in a look: its signs (a negative answer among sign
-// slips that are all positive), or showing no letter at all (0 beside 4x,
-// 11x and 9x).
-bool leavesAnswerAlone(const MExpQuestion& question, int lastShown, const MMathObject& candidate)
-{
-    const auto numberLook = [](const MMathList& choice) {
-        return choice.count() > 0 ? choiceforms::printedNumberLook(*choice.at(0)) : QString();
-    };
-    QList<choiceforms::MPrintedLooks> looks;
-    QHash<QString, int> numberLooks;
-    for (int i = 0; i < lastShown; ++i) {
-        looks << choiceforms::printedLooks(question.choiceAt(i));
-        ++numberLooks[numberLook(question.choiceAt(i))];
-    }
-    looks << choiceforms::printedLooks(candidate);
-    ++numberLooks[choiceforms::printedNumberLook(candidate)];
-    if (choiceforms::loneLookOfAnswer(looks, 0, 0, true) >= 0)
-        return true;
-    // The places of the numbers: 2x + 3.5 beside -0.2x + 3.5 and 2.5x + 3.5.
-    int mostShared = 0;
-    for (int n : numberLooks)
-        mostShared = std::max(mostShared, n);
-    if (numberLooks.value(numberLook(question.choiceAt(0))) == 1
-        && 2 * mostShared >= looks.size())
-        return true;
-    int withLetters = 0;
-    for (const choiceforms::MPrintedLooks& l : looks)
-        withLetters += l.letters ? 1 : 0;
-    const int shared = looks.first().letters ? looks.size() - withLetters : withLetters;
-    const int own = looks.size() - shared;
-    return own == 1 && 2 * shared >= looks.size();
 }
 
 } // namespace
@@ -211,15 +174,10 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
         candidate = simplifiedForm(candidate);
         // A draw that failed is skipped like a repeat of the answer.
         key = candidate.isComplete() && !printsWholeDecimal(candidate) ? candidate.computeHash() : answerKey;
-        // The last shown place passes over, for a while, a candidate that
-        // would leave the answer alone in a look.
         // A slip that cancels a term whole (6 + 42p less 6) leaves fewer terms
-        // than distributing ever gives, and is passed over too.
-        const bool dropsATerm = complexityOf(o) != 0 && termCount(candidate) < termCount(answer);
-        if (key != answerKey && passedOver < choiceforms::kSameFormDraws
-            && (dropsATerm
-                || (position == signSlipPosition
-                    && leavesAnswerAlone(*question, signSlipPosition, MMathObject(candidate))))) {
+        // than distributing ever gives: it is passed over, for a while.
+        if (key != answerKey && passedOver < choiceforms::kSameFormDraws && complexityOf(o) != 0
+            && termCount(candidate) < termCount(answer)) {
             ++passedOver;
             key = answerKey;
         }
@@ -227,9 +185,11 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
     };
     sound = sound
         && offerWrongChoices(*question, answerKey, false,
-                             choiceforms::preferAnswerForm(drawn, answerKey,
-                                                           choiceforms::printedNumberLook(MMathObject(answer)),
-                                                           choiceforms::printedNumberLook));
+                             choiceforms::keepAnswerInCrowd(
+                                 choiceforms::preferAnswerForm(drawn, answerKey,
+                                                               choiceforms::printedNumberLook(MMathObject(answer)),
+                                                               choiceforms::printedNumberLook),
+                                 *question, answerKey));
     return finishQuestion(question, body, sound);
 }
 
