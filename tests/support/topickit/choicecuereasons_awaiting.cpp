@@ -310,19 +310,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "1 option case of its tests", true },
     // Proportions and Percents
-    { "MProportionsGenerator",
-      "Medium|Hard|exact, two binomials, smallest|exact fractions, one binomial, leading primes|decimal numbers, "
-      "monomial and binomial",
-      "a leading sign",
-      "the answer alone in it (Medium 6.8 %, Hard 6.6 %; 3 option cases of its tests)",
-      true },
-    { "MProportionsGenerator", "decimal numbers, monomial and binomial",
-      "a decimal point",
-      "1 option case of its tests", true },
-    { "MProportionsGenerator", "Easy|Hard|decimal numbers, monomial and binomial",
-      "the count of decimal places",
-      "a value wrong choices alone take (Easy 2.4 %, Hard 4.0 %; 1 option case of its tests)",
-      true },
     { "MPercentGenerator", "Defaults|Easy|Medium|Hard|find the percent, no percents beyond 1 to 100",
       "the count of decimal places",
       "the answer alone in it, a value wrong choices alone take (Defaults 3.4 %, Easy 36.2 %, Medium 3.7 %, Hard "
