@@ -310,11 +310,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "1 option case of its tests", true },
     // Proportions and Percents
-    { "MPercentGenerator", "Defaults|Easy|Medium|Hard|find the percent, no percents beyond 1 to 100",
-      "the count of decimal places",
-      "the answer alone in it, a value wrong choices alone take (Defaults 3.4 %, Easy 36.2 %, Medium 3.7 %, Hard "
-      "3.4 %; 1 option case of its tests)",
-      true },
     // Linear Equations and Inequalities
     { "MMakeSlopeGenerator", "Defaults|Easy|Medium|Hard|y missing, fractions|x missing, special cases, up to 100",
       "a leading sign",
