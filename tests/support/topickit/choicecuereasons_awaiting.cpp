@@ -55,11 +55,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "the answer alone in it, a value wrong choices alone take (Medium 28.4 %; 2 option cases of its tests)",
       true },
-    { "MNumberSetsGenerator",
-      "Defaults|Easy|no irrational numbers, unsimplified|e and roots|pi only, unsimplified",
-      "words",
-      "a value wrong choices alone take (Defaults 69.4 %, Easy 69.4 %; 3 option cases of its tests)",
-      true },
     { "MDistributivePropGenerator",
       "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either "
       "side|format 2, complexity 2, variable factor, either side",
