@@ -27,24 +27,36 @@ bool aloneAmong(const QList<QString>& values)
     return counts.value(values.first()) == 1 && 2 * largest >= values.size();
 }
 
-} // namespace
-
-bool leavesAnswerAlone(const MExpQuestion& question, const MMathObject& candidate, const MChoiceForm& form)
+bool answerAloneWith(const MExpQuestion& question, const MPrintedLooks& candidateLooks, const QString& candidateForm,
+                     const MChoiceForm& form)
 {
     const int lastShown = lastShownPosition(question);
     QList<MPrintedLooks> looks;
     QList<QString> numberLooks;
     QList<QString> letters;
     for (int i = 0; i < lastShown; ++i) {
-        looks << printedLooks(question.choiceAt(i));
         const MMathList& shown = question.choiceAt(i);
+        looks << printedLooks(shown);
         numberLooks << (shown.count() > 0 ? form(*shown.at(0)) : QString());
     }
-    looks << printedLooks(candidate);
-    numberLooks << form(candidate);
+    looks << candidateLooks;
+    numberLooks << candidateForm;
     for (const MPrintedLooks& l : looks)
         letters << (l.letters ? QStringLiteral("yes") : QStringLiteral("no"));
     return loneLookOfAnswer(looks, 0, 0, true) >= 0 || aloneAmong(numberLooks) || aloneAmong(letters);
+}
+
+} // namespace
+
+bool leavesAnswerAlone(const MExpQuestion& question, const MMathObject& candidate, const MChoiceForm& form)
+{
+    return answerAloneWith(question, printedLooks(candidate), form(candidate), form);
+}
+
+bool leavesAnswerAlone(const MExpQuestion& question, const MMathList& candidate, const MChoiceForm& form)
+{
+    return answerAloneWith(question, printedLooks(candidate), candidate.count() > 0 ? form(*candidate.at(0)) : QString(),
+                           form);
 }
 
 MCandidateMaker keepAnswerInCrowd(const MCandidateMaker& next, const MExpQuestion& question, int answerKey,

@@ -10,6 +10,7 @@
 #include "choiceforms.h"
 
 class MExpQuestion;
+class MMathList;
 class MMathObject;
 
 namespace choiceforms {
@@ -19,6 +20,10 @@ namespace choiceforms {
 // places of the numbers are read by form (printedNumberLook unless the
 // topic's choices are texts with a form of their own).
 bool leavesAnswerAlone(const MExpQuestion& question, const MMathObject& candidate, const MChoiceForm& form);
+// The same for a choice of several objects (an inequality and its number
+// line): its looks are those of the list, its form that of its first object.
+bool leavesAnswerAlone(const MExpQuestion& question, const MMathList& candidate,
+                       const MChoiceForm& form = printedNumberLook);
 
 // next, except that up to draws candidates for the last shown place that
 // leavesAnswerAlone refuses are given with answerKey, which the wrong-choice

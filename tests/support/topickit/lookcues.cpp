@@ -4,6 +4,16 @@
 
 #include <gtest/gtest.h>
 
+QList<MTopicOptions> casesNamed(const QList<MTopicOptions>& cases, const QStringList& names)
+{
+    QList<MTopicOptions> named;
+    for (const MTopicOptions& o : cases) {
+        if (names.contains(o.name))
+            named << o;
+    }
+    return named;
+}
+
 void expectLooksWithoutCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& options,
                             const QStringList& looks, int count)
 {

@@ -10,5 +10,8 @@
 #include <QList>
 #include <QStringList>
 
+// The cases of those names, in the order of cases.
+QList<MTopicOptions> casesNamed(const QList<MTopicOptions>& cases, const QStringList& names);
+
 void expectLooksWithoutCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& options,
                             const QStringList& looks, int count = 500);

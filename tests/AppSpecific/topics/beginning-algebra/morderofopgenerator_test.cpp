@@ -340,11 +340,7 @@ TEST(OrderOfOpChoices, TheAnswerSharesItsSignAndWrongChoicesHaveNoMorePlaces)
     const QStringList cases = { "format 1, absolute values, 3 operations", "format 2, absolute values, 3 operations",
                                 "format 2, complexity 1, avoid negatives 1, 7 operations",
                                 "format 2, complexity 0, avoid negatives 1, 7 operations" };
-    QList<MTopicOptions> chosen;
-    for (const MTopicOptions& o : orderOfOpCases()) {
-        if (cases.contains(o.name))
-            chosen << o;
-    }
+    const QList<MTopicOptions> chosen = casesNamed(orderOfOpCases(), cases);
     ASSERT_EQ(chosen.size(), cases.size());
     expectLooksWithoutCues(orderOfOpTopic(), topicPresets() + chosen, { "a leading sign", "the count of decimal places" });
 }

@@ -244,11 +244,7 @@ TEST(GraphInequalitiesChoices, WritingAnInequalityForAGraphKeepsTheAnswersSignAm
     // no relation kept the boundary, so every wrong choice had it mirrored.
     MTopicKitTopic variant = graphInequalitiesTopic();
     variant.className = "MInequalityForGraphGenerator";
-    QList<MTopicOptions> writing;
-    for (const MTopicOptions& o : graphInequalitiesCases()) {
-        if (o.name == QLatin1String("write an inequality for a graph"))
-            writing << o;
-    }
+    const QList<MTopicOptions> writing = casesNamed(graphInequalitiesCases(), { "write an inequality for a graph" });
     ASSERT_EQ(writing.size(), 1);
     expectLooksWithoutCues(variant, topicPresets(), { "a leading sign" }, 1000);
     expectLooksWithoutCues(graphInequalitiesTopic(), writing, { "a leading sign" }, 1000);
