@@ -15,6 +15,7 @@
 
 #include "topicsupport/topicexpressions.h"
 #include "mdistributivepropoptions.h"
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 
 #include "questions/mexpquestion.h"
@@ -58,6 +59,11 @@ bool printsWholeDecimal(const MExpression& e)
             return true;
     }
     return false;
+}
+
+int termCount(const MExpression& e)
+{
+    return e.kind() == kExpressionSum ? e.childCount() : 1;
 }
 
 } // namespace
@@ -140,6 +146,10 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
     // draws of the last place shown: the slips by a number each show one.
     const bool answerShowsNumber = choiceforms::printedLooks(MMathObject(answer)).number;
     const int signSlipPosition = choiceforms::lastShownPosition(*question);
+    // An answer without its letter (like terms that cancel) slips by a number,
+    // as a student who drops or keeps a constant would.
+    const bool answerShowsLetter = choiceforms::printedLooks(MMathObject(answer)).letters;
+    int passedOver = 0;
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
         // Half the draws at that place are the sign slip.
         if (position == signSlipPosition && !answerShowsNumber && randomChance(chance::kHalf)) {
@@ -157,20 +167,29 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
             // An answer of whole numbers slips by a whole number: a decimal
             // slip would stand apart from it.
             MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
-            if (!slipConstant || !randomChance(kConstantSlipChance))
+            if (answerShowsLetter && (!slipConstant || !randomChance(kConstantSlipChance)))
                 n = topicexpr::taken(n.buildProduct(x));
             candidate.addInPlace(n);
         }
         candidate = simplifiedForm(candidate);
         // A draw that failed is skipped like a repeat of the answer.
         key = candidate.isComplete() && !printsWholeDecimal(candidate) ? candidate.computeHash() : answerKey;
+        // A slip that cancels a term whole (6 + 42p less 6) leaves fewer terms
+        // than distributing ever gives: it is passed over, for a while.
+        if (key != answerKey && passedOver < choiceforms::kSameFormDraws && complexityOf(o) != 0
+            && termCount(candidate) < termCount(answer)) {
+            ++passedOver;
+            key = answerKey;
+        }
         return MMathObject(candidate);
     };
     sound = sound
         && offerWrongChoices(*question, answerKey, false,
-                             choiceforms::preferAnswerForm(drawn, answerKey,
-                                                           choiceforms::printedNumberLook(MMathObject(answer)),
-                                                           choiceforms::printedNumberLook));
+                             choiceforms::keepAnswerInCrowd(
+                                 choiceforms::preferAnswerForm(drawn, answerKey,
+                                                               choiceforms::printedNumberLook(MMathObject(answer)),
+                                                               choiceforms::printedNumberLook),
+                                 *question, answerKey));
     return finishQuestion(question, body, sound);
 }
 

@@ -34,6 +34,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MDivideRationalGenerator, CObject, 1)
@@ -210,6 +211,9 @@ MQuestion* MDivideRationalGenerator::makeQuestion(const MDivideRationalFields& o
     const int max = largestNumberOfIndex(o.m_nNumberSize);
     const int min = o.m_bAllPositive ? 0 : -max;
     const MExpression answer = problem.answer;
+    // Quotients seldom have three places (kRarePlaces): wrong choices have
+    // them only beside an answer that has, or they would be struck out.
+    const int mostPlaces = std::min(kMostChoicePlaces, std::max(kUsualPlaces, answer.getMaxDecimalPlaces()));
     // The attempts at the current position: one more with every refused candidate.
     int lastPosition = 0;
     int attempts = 0;
@@ -251,7 +255,11 @@ MQuestion* MDivideRationalGenerator::makeQuestion(const MDivideRationalFields& o
         }
         if (attempts > kPlainChoiceAttempts)
             candidate = MExpression(randomInt(kSmallestChoice, kLargestChoice, true));
-        if (!candidate.isComplete() || candidate.getMaxDecimalPlaces() > kMostChoicePlaces)
+        if (!candidate.isComplete() || candidate.getMaxDecimalPlaces() > mostPlaces)
+            return QList<MRationalOffer>{};
+        // Among integers a divisor over the dividend (1/4 as 0.25) is struck
+        // out at a glance: only whole candidates are offered.
+        if (kind == kRandomInteger && !hasWholeValue(candidate))
             return QList<MRationalOffer>{};
         return QList<MRationalOffer>{ { candidate, false } };
     };

@@ -14,6 +14,7 @@
 #include "morderofopgenerator.h"
 
 #include "morderofopoptions.h"
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/letterfreekey.h"
 #include "topicsupport/topicquestions.h"
@@ -30,6 +31,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MOrderOfOpGenerator, CObject, 1)
@@ -223,6 +225,12 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
     // fraction, a decimal of its places), so that the answer does not stand
     // alone in it; a whole answer slips by a whole number for it.
     const QString answerLook = choiceforms::printedNumberLook(MMathObject(A));
+    // Wrong choices have no more places than answers have (two, or the
+    // answer's three), and the last one shown keeps the answer among choices
+    // of its sign and places, for a while.
+    const int mostPlaces = std::max(kUsualPlaces, A.getMaxDecimalPlaces());
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    int crowdDraws = 0;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0, lookDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
@@ -241,8 +249,14 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
                 A.buildDifference(W, R);
             W.simplify(kSimplifyStandard);
             double w = 0;
-            if (!W.isValid() || !W.evaluate(&w) || (o.m_bAvoidNegatives && w < 0))
+            if (!W.isValid() || !W.evaluate(&w) || (o.m_bAvoidNegatives && w < 0)
+                || W.getMaxDecimalPlaces() > mostPlaces)
                 continue;
+            if (position == lastShown && crowdDraws < choiceforms::kSameFormDraws
+                && choiceforms::leavesAnswerAlone(*question, MMathObject(W), choiceforms::printedNumberLook)) {
+                ++crowdDraws;
+                continue;
+            }
             if (sameLook && choiceforms::printedNumberLook(MMathObject(W)) != answerLook) {
                 ++lookDraws;
                 --draw;

@@ -1,6 +1,7 @@
 #include "inequalitynumberlines.h"
 
 #include "questions/mexpquestion.h"
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "geometry/minterval.h"
@@ -344,6 +345,9 @@ bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a,
                            const MExpression* answerBoundary, bool inclusive, int top, int kind, bool graph,
                            MLineGraph& line, MShownGraphs& shown, MAttemptBudget& budget, bool fit)
 {
+    // The last shown place keeps the answer among choices of its sign, for a while.
+    const int lastShown = choiceforms::lastShownPosition(question);
+    int crowdDraws = 0;
     while (position < kChoicesMade) {
         if (!budget.spend())
             return false;
@@ -356,6 +360,11 @@ bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a,
         MMathList candidate;
         if (!makeSolvedCandidate(a, answer, graph, line, shown, candidate, fit))
             continue;
+        if (position == lastShown && crowdDraws < choiceforms::kSameFormDraws
+            && choiceforms::leavesAnswerAlone(question, candidate, solutionForm)) {
+            ++crowdDraws;
+            continue;
+        }
         if (question.setChoice(position, candidate, false))
             ++position;
     }

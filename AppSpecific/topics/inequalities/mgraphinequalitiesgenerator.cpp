@@ -34,6 +34,7 @@
 #include "util/mrandom.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MGraphInequalitiesGenerator, CObject, 1)
@@ -170,6 +171,13 @@ MQuestion* MGraphInequalitiesGenerator::makeQuestion(const MGraphInequalitiesFie
                 a.setRelation(relation);
                 offer(n);
             }
+        }
+        // Where no relation's chance came up, one relation other than the
+        // answer's still keeps its boundary: otherwise every wrong choice
+        // has the mirrored one, and the answer alone shows its sign.
+        for (int attempt = 0; n == 1 && attempt < kRandomRedrawCap; ++attempt) {
+            a.setRelation(kFirstPassRelations[randomInt(0, int(std::size(kFirstPassRelations)) - 1)]);
+            offer(n);
         }
         // The mirrored boundary: -3 becomes 3.
         a.right() = a.right().buildNegation();

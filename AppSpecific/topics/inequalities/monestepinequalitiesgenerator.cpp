@@ -23,6 +23,7 @@
 
 #include "topicsupport/monestepsides.h"
 
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
@@ -179,6 +180,8 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion(const MOneStepInequalitie
                                 answer.getMaxDecimalPlaces());
     choiceforms::MAnswerFormWatch formWatch(solutionForm(MMathObject(answer)),
                                            choiceforms::lastShownPosition(*question));
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    int crowdDraws = 0;
     const double vR = topicvalue::orZero(r);
     const bool inclusive = given.relation() == kRelationLessOrEqual || given.relation() == kRelationGreaterOrEqual;
     int position = 1;
@@ -228,6 +231,12 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion(const MOneStepInequalitie
         if (!makeSolvedCandidate(a, answer, graph, line2, shown, candidate)
             || candidate.getMaxDecimalPlaces() > places)
             continue;
+        // The last shown place keeps the answer among choices of its sign.
+        if (position == lastShown && crowdDraws < choiceforms::kSameFormDraws
+            && choiceforms::leavesAnswerAlone(*question, candidate, solutionForm)) {
+            ++crowdDraws;
+            continue;
+        }
         if (question->setChoice(position, candidate, false)) {
             formWatch.placed(form);
             ++position;

@@ -18,6 +18,7 @@
 #include "mpercentoptions.h"
 #include "percenttext.h"
 
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
@@ -29,6 +30,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <cmath>
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MPercentGenerator, CObject, 1)
@@ -46,6 +48,8 @@ constexpr int kAbove100Chance = 20;
 constexpr int kWholeAbove100Chance = 30;
 constexpr int kBelow1Chance = 15;
 constexpr int kTenthsBelow1Chance = 30;
+// Percents above this are written to tenths, the others to hundredths.
+constexpr double kTenthsAbove = 2;
 constexpr int kTenthAddedChance = 10;
 constexpr int kQuantityTenthChance = 18;
 constexpr int kExchangeAbove100Chance = 70;
@@ -198,11 +202,21 @@ CString MPercentGenerator::wrongAnswerText(const MPercentFields& o, const Proble
         const int r = randomInt(0, 5);
         x = r <= 3 ? n.whole * 100 / n.part : (r == 4 ? n.part / n.whole : n.whole / n.part);
         roundPercentAnswer(x, kNoUnit);
+        // A small wrong percent is rounded to tenths as the answer is: its
+        // hundredths ("1.68%") would be struck out beside answers of tenths.
+        if (std::fabs(n.percent) > kTenthsAbove && std::fabs(x) <= kTenthsAbove && roundHalfAway(x, 1) != 0)
+            x = roundHalfAway(x, 1);
         return percentText(x);
     }
-    case kFindPart:
-        x = randomInt(0, 3) <= 2 ? n.whole * 100 / n.percent : n.percent * n.whole;
+    case kFindPart: {
+        const int r = randomInt(0, 3);
+        x = r <= 2 ? n.whole * 100 / n.percent : n.percent * n.whole;
+        // A part of hundredths (0.11 for 0.6% of 18) is also missed by the
+        // decimal point moved one place too far, which keeps its hundredths.
+        if (r == 3 && std::fabs(n.part) <= kTenthsAbove && randomChance(chance::kHalf))
+            x = n.percent * n.whole / 1000;
         break;
+    }
     default:
         x = randomInt(0, 3) <= 2 ? n.percent * n.part / 100 : n.percent * n.part;
         break;
@@ -244,10 +258,13 @@ MQuestion* MPercentGenerator::makeQuestion(const MPercentFields& o) const
             key = percentChoiceKey(text);
             return MMathObject(text);
         };
-        sound = offerWrongChoices(*question, answerKey, false,
-                                  choiceforms::preferAnswerForm(drawn, answerKey,
-                                                                percentChoiceForm(MMathObject(problem.answer)),
-                                                                percentChoiceForm));
+        // The last shown place keeps the answer among choices of its places.
+        sound = offerWrongChoices(
+            *question, answerKey, false,
+            choiceforms::keepAnswerInCrowd(choiceforms::preferAnswerForm(drawn, answerKey,
+                                                                         percentChoiceForm(MMathObject(problem.answer)),
+                                                                         percentChoiceForm),
+                                           *question, answerKey, percentChoiceForm));
     }
     return finishQuestion(question, body, sound);
 }

@@ -17,6 +17,7 @@
 
 #include "mproportionsoptions.h"
 
+#include "topicsupport/answercrowd.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/letterfreekey.h"
 #include "topicsupport/mrationaltopics.h"
@@ -258,13 +259,17 @@ MQuestion* MProportionsGenerator::makeQuestion(const MProportionsFields& o) cons
             const long long hundredths = std::llround(std::fabs(made.value) * kAnswerDenominator);
             answerPlaces = hundredths % 10 != 0 ? 2 : (hundredths % 100 != 0 ? 1 : 0);
         }
-        const int placesScale = answerPlaces == 2 ? 100 : 10;
+        // Beside a whole answer a random decimal has hundredths, as answers
+        // rounded to them do: thousandths would be struck out at a glance.
+        const int placesScale = answerPlaces == 1 ? 10 : 100;
         const choiceforms::MCandidateMaker drawn = [&](int, int& k) {
-            const int kind = randomChance(kIntegerWrongChance) ? kRandomInteger
-                                                               : (decimals ? kRandomDecimal : kRandomFraction);
+            // Proportions of decimal numbers are seldom solved by a whole
+            // number: whole wrong choices would be struck out beside them.
+            const bool whole = randomChance(kIntegerWrongChance) && o.m_nNumberFormat != 1;
+            const int kind = whole ? kRandomInteger : (decimals ? kRandomDecimal : kRandomFraction);
             // A random decimal has the answer's places: one of other places
             // would stand apart from it.
-            MExpression n = kind == kRandomDecimal && answerPlaces > 0
+            MExpression n = kind == kRandomDecimal
                 ? MExpression(randomInt(lo * placesScale + 1, hi * placesScale - 1) / double(placesScale))
                 : randomNumber(lo, hi, kind);
             if (negate && randomChance(kNegateWrongChance))
@@ -285,12 +290,15 @@ MQuestion* MProportionsGenerator::makeQuestion(const MProportionsFields& o) cons
             return MMathObject(set);
         };
         const int answerKey = key(made.value);
-        sound = offerWrongChoices(*question, answerKey, false,
-                                  choiceforms::preferAnswerForm(drawn, answerKey,
-                                                                choiceforms::printedForm(MMathObject(made.answer)),
-                                                                [](const MMathObject& choice) {
-                                                                    return choiceforms::printedForm(choice);
-                                                                }));
+        // The last shown place keeps the answer among choices of its sign.
+        sound = offerWrongChoices(
+            *question, answerKey, false,
+            choiceforms::keepAnswerInCrowd(choiceforms::preferAnswerForm(drawn, answerKey,
+                                                                         choiceforms::printedForm(MMathObject(made.answer)),
+                                                                         [](const MMathObject& choice) {
+                                                                             return choiceforms::printedForm(choice);
+                                                                         }),
+                                           *question, answerKey));
     }
     return finishQuestion(question, body, sound);
 }

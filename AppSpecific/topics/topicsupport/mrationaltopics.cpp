@@ -62,6 +62,11 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
     // draws the candidates are taken as they come.
     const QString answerForm = choiceforms::printedNumberForm(parts.answer);
     int formDraws = 0;
+    // The last place shown passes over, for a while, a candidate that would
+    // leave the answer alone in a look, its sign included: a positive
+    // quotient among three negative ones.
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question),
+                                        choiceforms::kSameFormDraws, true);
     int position = 1;
     for (int draw = 0; sound && position < kChoicesMade; ++draw) {
         if (draw >= kMaxChoiceDraws) {
@@ -81,8 +86,10 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
             bool repeated = false;
             for (double earlier : values)
                 repeated = repeated || std::fabs(earlier - v) <= 1e-9 * std::max(1.0, std::fabs(v));
-            if (repeated || !question->setChoiceObject(position, MMathObject(offer.choice), false))
+            const MMathObject choice(offer.choice);
+            if (repeated || !looks.admits(position, choice) || !question->setChoiceObject(position, choice, false))
                 continue;
+            looks.placed(choice);
             values << v;
             ++position;
             draw = 0;

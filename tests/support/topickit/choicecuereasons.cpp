@@ -20,6 +20,11 @@ const MChoiceCueReason kReasons[] = {
       "a letter squared or cubed writes its 2 or 3 as an exponent, and the wrong readings of the phrase that test "
       "the power (2x for x squared, x + 3 for x cubed) write it as a number",
       false, MCueSide::kAnswer },
+    { "MNumberSetsGenerator", "Defaults|Easy|no irrational numbers, unsimplified|e and roots|pi only, unsimplified",
+      "words",
+      "the choices are the five lists of sets, each shown list but the answer a wrong one; \"W, Z, Q, R\" is the "
+      "list of 0 alone, and offered beside a positive integer it tests that a natural number is also a whole number",
+      false, MCueSide::kWrong },
     // Linear Equations and Inequalities
     { "MSlopeGenerator", "",
       "digits",

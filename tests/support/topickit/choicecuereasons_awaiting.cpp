@@ -55,94 +55,11 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "the answer alone in it, a value wrong choices alone take (Medium 28.4 %; 2 option cases of its tests)",
       true },
-    { "MOrderOfOpGenerator", "format 1, absolute values, 3 operations|format 2, absolute values, 3 operations",
-      "a leading sign",
-      "2 option cases of its tests", true },
-    { "MOrderOfOpGenerator",
-      "format 2, complexity 1, avoid negatives 1, 7 operations|format 2, complexity 0, avoid negatives 1, 7 "
-      "operations",
+    { "MDistributivePropGenerator",
+      "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either "
+      "side|format 2, complexity 2, variable factor, either side",
       "the count of decimal places",
-      "2 option cases of its tests", true },
-    { "MNumberSetsGenerator",
-      "Defaults|Easy|no irrational numbers, unsimplified|e and roots|pi only, unsimplified",
-      "words",
-      "a value wrong choices alone take (Defaults 69.4 %, Easy 69.4 %; 3 option cases of its tests)",
-      true },
-    { "MAddRationalGenerator",
-      "Defaults|Easy|Medium|format 0, operations 0, four numbers with zero|format 2, operations 1, four numbers "
-      "with zero|format 0, operations 1, four numbers with zero|format 1, operations 2, four numbers with "
-      "zero|format 2, operations 2, four numbers with zero",
-      "a leading sign",
-      "the answer alone in it (Defaults 2.9 %, Easy 2.9 %, Medium 2.9 %; 5 option cases of its tests)",
-      true },
-    { "MMultiplyRationalGenerator", "Medium|format 1, four factors with zero",
-      "a leading sign",
-      "the answer alone in it (Medium 2.8 %; 1 option case of its tests)", true },
-    { "MDivideRationalGenerator",
-      "Defaults|Easy|Medium|Hard|format 2, style 0, zero allowed, avoid positive|format 2, style 1, zero allowed, "
-      "avoid positive|format 0, style 0, zero allowed, avoid positive|format 0, style 1, zero allowed, avoid "
-      "positive|format 1, style 1, zero allowed, avoid positive|format 1, style 0, zero allowed, avoid positive",
-      "a leading sign",
-      "the answer alone in it (Defaults 15.9 %, Easy 18.8 %, Medium 16.8 %, Hard 15.6 %; 6 option cases of its "
-      "tests)",
-      true },
-    { "MDivideRationalGenerator",
-      "Defaults|Easy|Medium|format 0, all positive, small size|all positive and avoiding both positive, zero "
-      "allowed|format 0, style 1, zero allowed, avoid positive|format 0, style 0, zero allowed, avoid positive",
-      "a decimal point",
-      "a value wrong choices alone take (Defaults 18.9 %, Easy 19.5 %, Medium 11.4 %; 4 option cases of its tests)",
-      true },
-    { "MDivideRationalGenerator",
-      "Defaults|Easy|Medium|format 0, all positive, small size|format 2, all positive, small size|format 2, style "
-      "0, zero allowed, avoid positive|format 0, style 0, zero allowed, avoid positive|format 2, style 1, zero "
-      "allowed, avoid positive|all positive and avoiding both positive, zero allowed|format 0, style 1, zero "
-      "allowed, avoid positive",
-      "the count of decimal places",
-      "a value wrong choices alone take (Defaults 18.9 %, Easy 19.5 %, Medium 11.4 %; 7 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "Defaults|Easy|format 0, complexity 0, variable factor 0, negative 0|format 0, complexity 0, variable factor "
-      "1, negative 0|format 0, complexity 0, variable factor 0, negative 1|format 0, complexity 0, variable factor "
-      "1, negative 1|format 1, complexity 0, variable factor, either side",
-      "letters",
-      "the answer alone in it (Defaults 3.0 %, Easy 3.0 %; 5 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "Defaults|Easy|format 0, complexity 0, variable factor 0, negative 0|format 0, complexity 0, variable factor "
-      "1, negative 0|format 0, complexity 0, variable factor 0, negative 1|format 0, complexity 0, variable factor "
-      "1, negative 1|format 1, complexity 0, variable factor, either side",
-      "each letter",
-      "the answer alone in it (Defaults 3.0 %, Easy 3.0 %; 5 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "Defaults|Easy|format 1, complexity 2, variable factor, either side|format 1, complexity 3, variable factor, "
-      "either side|format 2, complexity 0, variable factor, either side|format 1, complexity 1, variable factor, "
-      "either side|format 1, complexity 0, variable factor, either side|format 0, complexity 0, variable factor 0, "
-      "negative 0|format 0, complexity 0, variable factor 1, negative 0|format 0, complexity 0, variable factor 0, "
-      "negative 1|format 0, complexity 0, variable factor 1, negative 1|format 0, complexity 2, variable factor 0, "
-      "negative 1|format 0, complexity 2, variable factor 1, negative 1",
-      "a leading sign",
-      "the answer alone in it (Defaults 3.7 %, Easy 3.7 %; 11 option cases of its tests)",
-      true },
-    { "MDistributivePropGenerator",
-      "format 1, complexity 2, variable factor, either side|format 1, complexity 1, variable factor, either "
-      "side|format 1, complexity 3, variable factor, either side|format 1, complexity 0, variable factor, either "
-      "side",
-      "a minus between terms",
-      "4 option cases of its tests", true },
-    { "MDistributivePropGenerator",
-      "format 1, complexity 2, variable factor, either side|format 1, complexity 3, variable factor, either "
-      "side|format 1, complexity 1, variable factor, either side|format 1, complexity 0, variable factor, either "
-      "side|format 0, complexity 2, variable factor 1, negative 1",
-      "a plus between terms",
-      "5 option cases of its tests", true },
-    { "MDistributivePropGenerator",
-      "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either side",
-      "the count of decimal places",
-      "2 option cases of its tests", true },
-    { "MDistributivePropGenerator", "format 0, complexity 1, variable factor 0, negative 0",
-      "the count of terms",
-      "1 option case of its tests", true },
+      "3 option cases of its tests", true },
     { "MDistributivePropGenerator",
       "format 1, complexity 0, variable factor, either side|format 1, complexity 1, variable factor, either "
       "side|format 1, complexity 2, variable factor, either side",
@@ -345,22 +262,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a value wrong choices alone take (Easy 6.8 %; 5 option cases of its tests)",
       true },
     // Inequalities
-    { "MGraphInequalitiesGenerator", "write an inequality for a graph",
-      "a leading sign",
-      "1 option case of its tests", true },
-    { "MInequalityForGraphGenerator", "Defaults|Easy|Medium|Hard",
-      "a leading sign",
-      "the answer alone in it (Defaults 5.5 %)", true },
-    { "MOneStepInequalitiesGenerator", "fractions, every form, solve only",
-      "a leading sign",
-      "1 option case of its tests", true },
-    { "MTwoStepInequalitiesGenerator", "fractions, either side, solve only",
-      "a leading sign",
-      "1 option case of its tests", true },
-    { "MMultiStepInequalitiesGenerator",
-      "smallest numbers, no special cases, solve only|fractions, distributing twice on both sides, solve only",
-      "a leading sign",
-      "2 option cases of its tests", true },
     { "MMultiStepInequalitiesGenerator", "fractions, distributing twice on both sides, solve only",
       "the count of numbers",
       "1 option case of its tests", true },
@@ -386,24 +287,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "1 option case of its tests", true },
     // Proportions and Percents
-    { "MProportionsGenerator",
-      "Medium|Hard|exact, two binomials, smallest|exact fractions, one binomial, leading primes|decimal numbers, "
-      "monomial and binomial",
-      "a leading sign",
-      "the answer alone in it (Medium 6.8 %, Hard 6.6 %; 3 option cases of its tests)",
-      true },
-    { "MProportionsGenerator", "decimal numbers, monomial and binomial",
-      "a decimal point",
-      "1 option case of its tests", true },
-    { "MProportionsGenerator", "Easy|Hard|decimal numbers, monomial and binomial",
-      "the count of decimal places",
-      "a value wrong choices alone take (Easy 2.4 %, Hard 4.0 %; 1 option case of its tests)",
-      true },
-    { "MPercentGenerator", "Defaults|Easy|Medium|Hard|find the percent, no percents beyond 1 to 100",
-      "the count of decimal places",
-      "the answer alone in it, a value wrong choices alone take (Defaults 3.4 %, Easy 36.2 %, Medium 3.7 %, Hard "
-      "3.4 %; 1 option case of its tests)",
-      true },
     // Linear Equations and Inequalities
     { "MMakeSlopeGenerator", "Defaults|Easy|Medium|Hard|y missing, fractions|x missing, special cases, up to 100",
       "a leading sign",

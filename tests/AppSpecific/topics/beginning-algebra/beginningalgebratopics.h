@@ -8,6 +8,7 @@
 
 #include "topickit.h"
 #include "topicchecks.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/topicsets.h"
 #include "topics/algebra1topics.h"
 

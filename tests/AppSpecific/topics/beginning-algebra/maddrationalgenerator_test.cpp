@@ -225,4 +225,10 @@ TEST(AddRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
     expectAnswersShareTheirForm(addRationalTopic(), addRationalCases());
 }
 
+TEST(AddRationalChoices, TheAnswerSharesItsSign)
+{
+    // A positive sum once stood among three negative wrong choices.
+    expectLooksWithoutCues(addRationalTopic(), topicPresets(), { "a leading sign" }, 1000);
+}
+
 }  // namespace maddrationalgenerator_test

@@ -189,4 +189,11 @@ TEST(DistributivePropChoices, TheAnswerHasAWrongChoiceOfItsForm)
     expectAnswersShareTheirForm(distributivePropTopic(), distributivePropCases());
 }
 
+TEST(DistributivePropChoices, TheAnswerStandsAmongChoicesOfItsSignsAndLetters)
+{
+    // "-9v + 9v" answered 0 among 4v, 5v and -3v, and "6x - 8 - 9x" answered
+    // -3x - 8 among choices that all began with a plus.
+    expectLooksWithoutCues(distributivePropTopic(), topicPresets(), { "a leading sign", "letters", "each letter" });
+}
+
 }  // namespace mdistributivepropgenerator_test

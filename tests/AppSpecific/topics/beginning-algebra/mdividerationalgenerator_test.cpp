@@ -302,4 +302,11 @@ TEST(DivideRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
     expectAnswersShareTheirForm(divideRationalTopic(), divideRationalCases());
 }
 
+TEST(DivideRationalChoices, TheAnswerSharesItsSignAndWholeChoicesStayWhole)
+{
+    // "(1 * 36) / 6" once answered 6 among -2, -4 and -6, and "(1 * 50) / 10"
+    // 5 among integers and 0.2, the divisor over the dividend.
+    expectLooksWithoutCues(divideRationalTopic(), topicPresets(), { "a leading sign", "a decimal point", "the count of decimal places" });
+}
+
 }  // namespace mdividerationalgenerator_test

@@ -148,4 +148,10 @@ TEST(MultiplyRationalChoices, AProductInAnotherOrderOfItsFactorsIsADuplicate)
     }
 }
 
+TEST(MultiplyRationalChoices, TheAnswerSharesItsSign)
+{
+    // A positive product once stood among three negative wrong choices.
+    expectLooksWithoutCues(multiplyRationalTopic(), topicPresets(), { "a leading sign" }, 1000);
+}
+
 }  // namespace mmultiplyrationalgenerator_test

@@ -333,4 +333,16 @@ TEST(OrderOfOperationsChoices, TheAnswerHasAWrongChoiceOfItsLook)
     expectAnswersShareTheirForm(orderOfOpTopic(), orderOfOpCases(), 1);
 }
 
+TEST(OrderOfOpChoices, TheAnswerSharesItsSignAndWrongChoicesHaveNoMorePlaces)
+{
+    // "-0.7 ((1.2 - 3) + 5.4)" once answered -2.52 among 0.38, 3.28 and 2.18,
+    // and decimal answers of two places stood beside 49.908.
+    const QStringList cases = { "format 1, absolute values, 3 operations", "format 2, absolute values, 3 operations",
+                                "format 2, complexity 1, avoid negatives 1, 7 operations",
+                                "format 2, complexity 0, avoid negatives 1, 7 operations" };
+    const QList<MTopicOptions> chosen = casesNamed(orderOfOpCases(), cases);
+    ASSERT_EQ(chosen.size(), cases.size());
+    expectLooksWithoutCues(orderOfOpTopic(), topicPresets() + chosen, { "a leading sign", "the count of decimal places" });
+}
+
 }  // namespace morderofopgenerator_test

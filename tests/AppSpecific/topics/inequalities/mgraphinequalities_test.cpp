@@ -3,6 +3,7 @@
 // record, the dialog's write-mode rule and the shapes of the questions.
 
 #include "inequalitiestopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"
@@ -235,6 +236,18 @@ TEST(GraphInequalitiesGenerator, WriteModeShowsALongerLineAndAnswersWithAnInequa
     // Negation and side do not show in a graph: they leave the signature.
     EXPECT_EQ(q->getSignature()[3], 0);
     EXPECT_EQ(q->getSignature()[4], 0);
+}
+
+TEST(GraphInequalitiesChoices, WritingAnInequalityForAGraphKeepsTheAnswersSignAmongTheChoices)
+{
+    // The graph of x <= -5 once had x < 5, x > 5 and x >= 5 beside its answer:
+    // no relation kept the boundary, so every wrong choice had it mirrored.
+    MTopicKitTopic variant = graphInequalitiesTopic();
+    variant.className = "MInequalityForGraphGenerator";
+    const QList<MTopicOptions> writing = casesNamed(graphInequalitiesCases(), { "write an inequality for a graph" });
+    ASSERT_EQ(writing.size(), 1);
+    expectLooksWithoutCues(variant, topicPresets(), { "a leading sign" }, 1000);
+    expectLooksWithoutCues(graphInequalitiesTopic(), writing, { "a leading sign" }, 1000);
 }
 
 // --- the dialog ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // special questions and the dialog's rules.
 
 #include "inequalitiestopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -269,6 +270,16 @@ TEST(MultiStepInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
     EXPECT_EQ(f.m_nQuestionType, 1);
     EXPECT_EQ(f.m_nDirections, 1);
     EXPECT_EQ(f.m_bGiveGraph, 0);
+}
+
+TEST(MultiStepInequalitiesChoices, TheAnswerSharesItsSignWithAWrongChoice)
+{
+    // "3 (3 + 3r) >= 36" once answered r >= 3 among r >= -5, r >= -1 and r >= -3.
+    const QList<MTopicOptions> cases
+        = casesNamed(multiStepInequalitiesCases(), { "smallest numbers, no special cases, solve only",
+                                                     "fractions, distributing twice on both sides, solve only" });
+    ASSERT_EQ(cases.size(), 2);
+    expectLooksWithoutCues(multiStepInequalitiesTopic(), cases, { "a leading sign" });
 }
 
 }  // namespace mmultistepinequalities_test

@@ -3,6 +3,7 @@
 // set titles and the dialog's rules.
 
 #include "inequalitiestopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -255,6 +256,15 @@ TEST(OneStepInequalitiesOptions, PresetsLeaveTheTypeTheDirectionsAndTheProvidedG
     EXPECT_EQ(f.m_nQuestionType, 1);
     EXPECT_EQ(f.m_nDirections, 1);
     EXPECT_EQ(f.m_bGiveGraph, 0);
+}
+
+TEST(OneStepInequalitiesChoices, TheAnswerSharesItsSignWithAWrongChoice)
+{
+    // "-19 + x >= -156 / 19" once answered x >= 205/19 among three negative
+    // boundaries.
+    const QList<MTopicOptions> cases = casesNamed(oneStepInequalitiesCases(), { "fractions, every form, solve only" });
+    ASSERT_EQ(cases.size(), 1);
+    expectLooksWithoutCues(oneStepInequalitiesTopic(), cases, { "a leading sign" }, 1000);
 }
 
 }  // namespace monestepinequalities_test

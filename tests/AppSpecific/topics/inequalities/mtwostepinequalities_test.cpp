@@ -3,6 +3,7 @@
 // rules.
 
 #include "inequalitiestopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -171,6 +172,14 @@ TEST(TwoStepInequalitiesOptions, PresetsSetTheirFieldsAndTheLabelShowsTheSize)
     EXPECT_EQ(f.m_nQuestionType, 1);
     EXPECT_EQ(f.m_nDirections, 1);
     EXPECT_EQ(f.m_bGiveGraph, 0);
+}
+
+TEST(TwoStepInequalitiesChoices, TheAnswerSharesItsSignWithAWrongChoice)
+{
+    // "-2 (x - 1) > 7 / 4" once answered x < 1/8 among three negative boundaries.
+    const QList<MTopicOptions> cases = casesNamed(twoStepInequalitiesCases(), { "fractions, either side, solve only" });
+    ASSERT_EQ(cases.size(), 1);
+    expectLooksWithoutCues(twoStepInequalitiesTopic(), cases, { "a leading sign" }, 1000);
 }
 
 }  // namespace mtwostepinequalities_test

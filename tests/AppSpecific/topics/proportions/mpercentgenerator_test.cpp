@@ -3,6 +3,7 @@
 // and the rounding, the registration and the stored record.
 
 #include "proportionstopics.h"
+#include "lookcues.h"
 #include "choicerules.h"
 
 #include "topics/proportions/mpercentgenerator.h"
@@ -180,6 +181,13 @@ TEST(PercentGenerator, AnAnswerOfTenthsOrWholesHasAWrongChoiceOfItsPlaces)
             ++aloneAboveTwo;
     }
     EXPECT_EQ(aloneAboveTwo, 0);
+}
+
+TEST(PercentChoices, TheAnswersPlacesAreSharedAndWrongPercentsKeepTheAnswersTenths)
+{
+    // "6% of 18 is what?" once answered 1.08 among 108, 7031 and 300, and
+    // "What percent of 52 is 30.9?" 59.4% beside 1.68%.
+    expectLooksWithoutCues(percentTopic(), topicPresets(), { "the count of decimal places" }, 1000);
 }
 
 }  // namespace mpercentgenerator_test

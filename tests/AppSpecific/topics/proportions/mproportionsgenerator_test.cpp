@@ -3,6 +3,7 @@
 // numbers of the smallest size.
 
 #include "proportionstopics.h"
+#include "lookcues.h"
 #include "choicerules.h"
 #include "choicevalues.h"
 
@@ -199,6 +200,13 @@ TEST(ProportionsGenerator, TheAnswerHasAWrongChoiceOfItsForm)
                                                     << "] answer " << q->getCorrectIndex();
         }
     }
+}
+
+TEST(ProportionsChoices, TheAnswerSharesItsSignAndWrongDecimalsHaveTheAnswersPlaces)
+{
+    // "-x / 2 = 3 / 12" once answered -0.5 among 4.8, 11.2 and 5, and a whole
+    // answer stood beside random decimals of thousandths (5.789).
+    expectLooksWithoutCues(proportionsTopic(), topicPresets(), { "a leading sign", "the count of decimal places" }, 1000);
 }
 
 }  // namespace mproportionsgenerator_test
