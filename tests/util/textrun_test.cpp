@@ -6,6 +6,8 @@
 #include "support/testthread.h"
 
 #include <QFontMetrics>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
@@ -103,6 +105,47 @@ TEST(TextRunTest, RememberedWidthsStayThoseOfTheirFontAndDevice)
                           measuredWidth(fine, glyphFontFor(font), glyphs));
             }
         }
+    }
+}
+
+// A run of a font sized in pixels, measured for the layout on the 96-dpi
+// image and drawn once there, is drawn on a finer image and on a PDF writer
+// as it was shaped: neither measured nor shaped again. A font sized in
+// points has other widths at another resolution, so it is measured anew.
+TEST(TextRunTest, ARunMeasuredForTheLayoutIsTheRunPrinted)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage fine(200, 200, QImage::Format_ARGB32_Premultiplied);
+    fine.setDotsPerMeterX(11811);
+    fine.setDotsPerMeterY(11811);
+    fine.fill(Qt::white);
+    QPdfWriter writer(folder.filePath(QStringLiteral("runs.pdf")));
+    QPainter finePainter(&fine);
+    QPainter pdfPainter(&writer);
+    QFont points = defaultFont();
+    points.setPointSize(12);
+    struct Case { const char* device; QPainter* painter; QFont font; quint64 measured; quint64 shaped; };
+    const Case cases[] = {
+        { "finer image", &finePainter, defaultFont(), 0, 0 },
+        { "PDF writer", &pdfPainter, defaultFont(), 0, 0 },
+        { "PDF writer, points", &pdfPainter, points, 0, 1 },
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        TwipsCanvas screen;
+        const QString run = QStringLiteral("x = %1").arg(7300 + serial++);
+        MIntPoint pen(0, 0);
+        const MTextExtent measured = drawTextRun(screen.get(), c.font, run, pen, 1);
+        drawTextRun(screen.get(), c.font, run, pen, 0);
+        const MTextRunShapings before = textRunShapings();
+        MIntPoint printed(0, -400);
+        const MTextExtent drawn = drawTextRun(c.painter, c.font, run, printed, 0);
+        EXPECT_EQ(textRunShapings().measured - before.measured, c.measured);
+        EXPECT_EQ(textRunShapings().shaped - before.shaped, c.shaped);
+        if (c.font.pixelSize() > 0)
+            EXPECT_EQ(drawn.width(), measured.width());
     }
 }
 
