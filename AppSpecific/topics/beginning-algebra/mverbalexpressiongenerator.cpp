@@ -628,12 +628,12 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
             B.setNumber(3);
             A.setNumber(randomInt(2, 5));
         }
-        if (kind != kEvaluate) {
-            if (randomChance(chance))
-                makeVariableOperand(o, A.text, A.expression, A.value, false);
-            else if (randomChance(chance))
-                makeVariableOperand(o, B.text, B.expression, B.value, false);
-        }
+        // The phrase prints its own 2 or 3, so only the base may be a
+        // variable: a variable exponent would never show, and the wrong
+        // answers would read it ("the product of 5 and a number" beside
+        // "5 cubed", the one choice without a variable).
+        if (kind != kEvaluate && randomChance(chance))
+            makeVariableOperand(o, A.text, A.expression, A.value, false);
     } else {
         const bool variableForm
             = (randomChance(kOrdinalVariableFormChance) && kind != kEvaluate) || chance == kSentenceVariableChance;

@@ -807,11 +807,14 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice(MRestartBuild& build) con
     const bool lastPlace = position == lastShown;
     const bool answersForm = !formShared && lastPlace;
     // The last place shown waits, for a while, for a slip that leaves the
-    // answer alone in no look (choiceforms.h): beside slips that each negate
-    // a term, an answer without a minus sign would stand out; after each
-    // slip so passed over comes one of the operation that keeps the signs.
+    // answer alone in no look (choiceforms.h), a leading minus and the signs
+    // between terms each a look of their own: beside slips that each negate
+    // a term, an answer without a subtraction (x = -m + n + p) would stand
+    // out; after each slip so passed over comes one of the operation that
+    // keeps the signs.
     const auto asChoice = [&work](const MExpression& right) { return MMathObject(MEquation(work.variable, right)); };
-    choiceforms::MAnswerLookWatch looks(MMathList(asChoice(work.solution)), lastShown);
+    choiceforms::MAnswerLookWatch looks(MMathList(asChoice(work.solution)), lastShown, choiceforms::kSameFormDraws,
+                                        true);
     for (const MExpression& made : work.wrongMade)
         looks.placed(asChoice(made));
     MExpression w;

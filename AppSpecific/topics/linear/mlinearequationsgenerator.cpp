@@ -16,6 +16,12 @@
 //     back, or a point-slope equation through another point of L) is
 //     refused, as is one equal to an earlier choice. The first wrong
 //     choice is looked for among the variants in the answer's printed form.
+//     A horizontal or vertical answer (y = 2 through (3, 2)) takes
+//     instead the lines a student confuses with it:
+//     the perpendicular line through the point (x = 3), the line at its
+//     other coordinate (y = 3), the perpendicular line at its own (x = 2),
+//     then the same lines negated; so that more than one choice is such a
+//     line, and the answer is not the one choice without an x (or a y).
 //  Every redraw counts against one budget; at its end the question rejects
 //  itself.
 
@@ -37,6 +43,8 @@
 #include "math/mmathobject.h"
 #include "math/mrandomlines.h"
 #include "util/mrandom.h"
+
+#include <QList>
 
 #include <memory>
 #include <utility>
@@ -106,6 +114,40 @@ const char kDefaultDirections[] = "Write the slope-intercept form of the equatio
 MLinearEquation lineWithSlope(MOrderedPair& s, MOrderedPair& t)
 {
     return makeRandomLineThroughPoints(t, s, kSpecialLineChance, randomChance(kPointKindsOnAxisChance), kRange);
+}
+
+// The kinds whose body shows a point of the line.
+bool showsAPoint(int kind)
+{
+    return kind == 4 || kind >= 6;
+}
+
+// The k of a horizontal line y = k or a vertical line x = k.
+int lineConstant(const MLinearEquation& line)
+{
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    line.coefficients(a, b, c);
+    return line.isHorizontal() ? c / b : c / a;
+}
+
+// The horizontal line y = k, or the vertical line x = k.
+MLinearEquation axisLine(bool horizontal, int k)
+{
+    return horizontal ? MLinearEquation(0, 1, k, 1) : MLinearEquation(1, 0, k, 1);
+}
+
+// The lines a student writes for a horizontal or vertical line through
+// (own, other) (own the coordinate the line keeps, other the one along it;
+// both own where no point is shown), in the order they are offered: the
+// perpendicular line through the point, the line at the other coordinate,
+// the perpendicular line at its own, the same negated, then lines one off.
+QList<MLinearEquation> axisLineConfusions(bool horizontal, int own, int other)
+{
+    return { axisLine(!horizontal, other), axisLine(horizontal, other), axisLine(!horizontal, own),
+             axisLine(horizontal, -own),   axisLine(!horizontal, -other), axisLine(horizontal, own + 1),
+             axisLine(!horizontal, own + 1), axisLine(horizontal, own - 1), axisLine(!horizontal, own - 1) };
 }
 
 } // namespace
@@ -306,7 +348,27 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     // the answer alone in a look (choiceforms.h): the one equation with a
     // coefficient on both letters, the one without a constant.
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
-    for (int i = 1; sound && i < kChoicesMade;) {
+    int i = 1;
+    if (sound && (g.line.isHorizontal() || g.line.isVertical())) {
+        const bool horizontal = g.line.isHorizontal();
+        const int own = horizontal ? c / b : c / a;
+        int other = own;
+        int x = 0;
+        int y = 0;
+        if (showsAPoint(kind) && g.s.first().getInteger(x) && g.s.second().getInteger(y))
+            other = horizontal ? x : y;
+        for (const MLinearEquation& confused : axisLineConfusions(horizontal, own, other)) {
+            // In point-slope form each line is written through a point of
+            // its own at the given point's height or place (y - 3 = 0, 0 = x - 3).
+            const MOrderedPair through = confused.isHorizontal()
+                ? MOrderedPair(g.s.first(), confused.yIntercept())
+                : MOrderedPair(MExpression(confused.isVertical() ? lineConstant(confused) : 0), g.s.second());
+            if (i < kChoicesMade
+                && question->setChoiceObject(i, MMathObject(writeInForm(confused, through, form)), false))
+                ++i;
+        }
+    }
+    for (; sound && i < kChoicesMade;) {
         if (!budget.spend()) {
             sound = false;
             break;

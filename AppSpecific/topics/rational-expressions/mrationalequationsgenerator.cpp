@@ -14,7 +14,10 @@
 // fraction among the first two with a denominator above M. Wrong choices:
 // the first two solutions A and B (a missing one drawn), one of them
 // negated, copied into the other or replaced by a random number, as a set
-// of one (90 % without quadratics) or both. The signature is the
+// of one (90 % without quadratics) or both; one wrong choice at most holds
+// an excluded value (an extraneous solution tests the student, but where
+// every wrong choice held one, the answer stood alone without one). The
+// signature is the
 // equation's text with its letter renamed. Every redraw shares one
 // budget; at its end the question rejects itself.
 
@@ -367,6 +370,29 @@ bool EquationDraw::makeEquation(MEquation& equation, MSolutionSet& solutions, in
 
 // --- making questions -------------------------------------------------------------------
 
+namespace {
+
+// Whether a choice's set holds a value that makes a denominator 0.
+bool holdsAnExcludedValue(const MMathList& choice, const MSolutionSet& excluded)
+{
+    if (choice.count() != 1 || !choice.at(0) || choice.at(0)->type() != kMathObjectSolutionSet)
+        return false;
+    const auto* set = static_cast<const MSolutionSet*>(choice.at(0)->getObject());
+    for (int i = 0; i < set->count(); ++i) {
+        MExpression value;
+        if (!set->solutionAt(i, value))
+            continue;
+        for (int k = 0; k < excluded.count(); ++k) {
+            MExpression bad;
+            if (excluded.solutionAt(k, bad) && value.isEquivalentTo(bad))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 MQuestion* MRationalEquationsGenerator::makeQuestion(const MRationalEquationsFields& o) const
 {
     const int m = rational::sumLargestNumber(o.numberSize);
@@ -396,6 +422,7 @@ MQuestion* MRationalEquationsGenerator::makeQuestion(const MRationalEquationsFie
         b = MExpression(randomInt(-m, m));
     const bool quadratic = o.requireQuadratic != 0;
     const MMathList answerList{ MMathObject(answer) };
+    const MSolutionSet excluded = equation.findExcludedValues();
     const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
         MExpression& changed = randomChance(chance::kHalf) ? a : b;
         switch (randomInt(1, 4)) {
@@ -425,6 +452,10 @@ MQuestion* MRationalEquationsGenerator::makeQuestion(const MRationalEquationsFie
         }
         candidate.append(MMathObject(set));
         return a.isValid() && b.isValid();
+    }, [&excluded](const MMathList& candidate, const QList<MMathList>& placed) {
+        return !holdsAnExcludedValue(candidate, excluded)
+            || std::none_of(placed.begin(), placed.end(),
+                            [&excluded](const MMathList& wrong) { return holdsAnExcludedValue(wrong, excluded); });
     });
     return finishQuestion(question, body, sound);
 }

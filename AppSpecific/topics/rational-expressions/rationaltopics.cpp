@@ -231,7 +231,8 @@ QString listForm(const MMathList& list)
 
 } // namespace
 
-bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next)
+bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next,
+                     const MWrongListAdmits& admits)
 {
     QList<MMathList> offered{ answer };
     // A constant answer (1/3 among rational expressions, 0 among sums) is
@@ -273,6 +274,8 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
             postponed << candidate;
             continue;
         }
+        if (admits && !admits(candidate, offered.mid(1)))
+            continue;
         if (!looks.admits(position, candidate) || !question.setChoice(position, candidate, false))
             continue;
         looks.placed(candidate);

@@ -79,10 +79,14 @@ bool sameChoice(const MMathList& a, const MMathList& b);
 
 // Fills the wrong choices 1 to 4 with the candidates next() writes (false:
 // no candidate this time). A candidate equal to the answer or an earlier
-// choice, or one the question refuses, is drawn again. False when the draws
-// reached kRandomRedrawCap. A constant answer's first wrong choice is its
-// slip (its sign, or a fraction turned over), so that no constant stands alone.
-bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next);
+// choice, or one the question refuses, is drawn again; so is one that
+// admits (where given) refuses beside the wrong choices placed so far.
+// False when the draws reached kRandomRedrawCap. A constant answer's first
+// wrong choice is its slip (its sign, or a fraction turned over), so that no
+// constant stands alone.
+using MWrongListAdmits = std::function<bool(const MMathList& candidate, const QList<MMathList>& placed)>;
+bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next,
+                     const MWrongListAdmits& admits = nullptr);
 
 // The seven option ints that simplifying and multiplying store and their
 // dialogs exchange in one order: the question type, the slider, a radio

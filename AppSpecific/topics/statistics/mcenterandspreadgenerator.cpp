@@ -21,6 +21,7 @@
 
 #include "mcenterandspreadoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "geometry/mcharttables.h"
@@ -53,12 +54,14 @@ constexpr int kChoicesMade = 5;
 constexpr int kDataDraws = 200;
 // A recent data set is avoided for the first kRecentAvoidDraws draws.
 constexpr int kRecentAvoidDraws = 25;
-// Redraws of the same set for one wrong choice; the first kAlikeReloads of
-// them must look like the answer (its places, its number of modes), the
-// rest may look otherwise, so that a set of few distinct draws still fills
-// its choices.
+// Redraws of the same set for one wrong choice: the first kSameLookReloads
+// must look like the answer (its number of modes, each number's decimal
+// places), those up to kAlikeReloads at least show the answer's counts of
+// decimal places among their numbers, and the rest may look otherwise, so
+// that a set of few distinct draws still fills its choices.
 constexpr int kWrongChoiceReloads = 50;
-constexpr int kAlikeReloads = 40;
+constexpr int kSameLookReloads = 30;
+constexpr int kAlikeReloads = 45;
 // Chance (percent) of a real-world categorical set, per representation.
 constexpr int kCategoricalChanceList = 0;
 constexpr int kCategoricalChanceTable = 100;
@@ -95,7 +98,9 @@ const char* const kMeasureNames[kFindCount] = { "mode, ",
                                                 "sample standard deviation, ",
                                                 "population standard deviation" };
 
-// "%.12g" in the C locale; a negative zero prints as 0.
+// Every number of every choice is written here, the answer's and the wrong
+// choices' alike: "%.12g" in the C locale (no trailing zeros); a negative
+// zero prints as 0.
 CString numberText(double value)
 {
     return CString(QByteArray::number(value + 0.0, 'g', 12).constData());
@@ -106,18 +111,6 @@ double hundredths(double value)
     return roundToFraction(value, kHundredths);
 }
 
-// A value with exactly the places given, or as numberText writes it when
-// places is negative.
-CString placedText(double value, int places)
-{
-    if (places < 0)
-        return numberText(value);
-    const double scale = std::pow(10.0, places);
-    // Rounded first, so that a small negative value prints as 0, not -0.0.
-    const double rounded = std::round(value * scale) / scale + 0.0;
-    return CString(QByteArray::number(rounded, 'f', places).constData());
-}
-
 // The places numberText writes a value with.
 int placesOf(double value)
 {
@@ -126,16 +119,14 @@ int placesOf(double value)
     return point < 0 || text.contains('e') ? 0 : text.size() - point - 1;
 }
 
-// The modes as "3", "3 and 7", each with the places of the answer's mode
-// in its position (the row's places beyond them), or as it is.
-CString modesText(const QList<double>& modes, const MCenterAndSpreadGenerator::Places* places)
+// The modes as "3", "3 and 7".
+CString modesText(const QList<double>& modes)
 {
     CString text;
     for (int i = 0; i < modes.size(); ++i) {
         if (i > 0)
             text += i == modes.size() - 1 ? " and " : ", ";
-        const int p = places ? places->modes.value(i, places->byMeasure.value(kFindMode, -1)) : -1;
-        text += placedText(modes[i], p);
+        text += numberText(modes[i]);
     }
     return text;
 }
@@ -164,10 +155,8 @@ QList<double> measureNumbers(int measure, const QList<double>& values)
     }
 }
 
-// The row of one measure: its label (when several are asked) and value,
-// with the places given (none: as the value has them).
-MMathList measureRow(int measure, const QList<double>& values, bool labelled,
-                     const MCenterAndSpreadGenerator::Places* places, bool& refused)
+// The row of one measure: its label (when several are asked) and value.
+MMathList measureRow(int measure, const QList<double>& values, bool labelled, bool& refused)
 {
     const QList<double> numbers = measureNumbers(measure, values);
     CString value;
@@ -177,7 +166,7 @@ MMathList measureRow(int measure, const QList<double>& values, bool labelled,
     case kFindMode:
         if (numbers.size() > kMostModes)
             refused = true;
-        value = modesText(numbers, places);
+        value = modesText(numbers);
         label = "Mode = ";
         break;
     case kFindMedian:
@@ -209,7 +198,7 @@ MMathList measureRow(int measure, const QList<double>& values, bool labelled,
         break;
     }
     if (measure != kFindMode)
-        value = placedText(numbers.value(0), places ? places->byMeasure.value(measure, -1) : -1);
+        value = numberText(numbers.value(0));
     row.append(MMathObject(labelled ? label + value : value));
     return row;
 }
@@ -322,54 +311,50 @@ void MCenterAndSpreadGenerator::dialogToSettings()
 // --- the answer -------------------------------------------------------------------
 
 MMathList MCenterAndSpreadGenerator::buildAnswer(const QList<double>& values, const MCenterAndSpreadFields& fields,
-                                                 int width, bool& refused, const Places* places)
+                                                 int width, bool& refused)
 {
     const MCenterAndSpreadFields f = effectiveFields(fields);
     const bool labelled = countFound(f) > 1;
     MVerticalList rows;
     for (int i = 0; i < kFindCount; ++i) {
         if (f.m_find[i])
-            rows.appendList(measureRow(i, values, labelled, places, refused));
+            rows.appendList(measureRow(i, values, labelled, refused));
     }
     return MMathList::fromSeries(rows, std::max(width, kNarrowestAnswer));
 }
 
 QList<double> MCenterAndSpreadGenerator::statedNumbers(const QList<double>& values,
-                                                       const MCenterAndSpreadFields& fields, const Places* places)
+                                                       const MCenterAndSpreadFields& fields)
 {
     const MCenterAndSpreadFields f = effectiveFields(fields);
     QList<double> stated;
     for (int i = 0; i < kFindCount; ++i) {
-        if (!f.m_find[i])
-            continue;
-        const QList<double> numbers = measureNumbers(i, values);
-        for (int k = 0; k < numbers.size(); ++k) {
-            const int p = !places ? -1
-                : i == kFindMode  ? places->modes.value(k, places->byMeasure.value(i, -1))
-                                  : places->byMeasure.value(i, -1);
-            stated << (p < 0 ? numbers.at(k) : QByteArray(placedText(numbers.at(k), p).constData()).toDouble());
-        }
+        if (f.m_find[i])
+            stated << measureNumbers(i, values);
     }
     return stated;
 }
 
-MCenterAndSpreadGenerator::Places MCenterAndSpreadGenerator::answerPlaces(const QList<double>& values,
-                                                                          const MCenterAndSpreadFields& fields)
+MCenterAndSpreadGenerator::Look MCenterAndSpreadGenerator::lookOf(const QList<double>& values,
+                                                                  const MCenterAndSpreadFields& fields)
 {
     const MCenterAndSpreadFields f = effectiveFields(fields);
-    Places places;
-    for (int i = 0; i < kFindCount; ++i) {
-        int most = 0;
-        if (f.m_find[i]) {
-            for (double v : measureNumbers(i, values)) {
-                most = std::max(most, placesOf(v));
-                if (i == kFindMode)
-                    places.modes.append(placesOf(v));
-            }
-        }
-        places.byMeasure.append(most);
-    }
-    return places;
+    Look look;
+    look.modes = f.m_find[kFindMode] ? dataModes(values).size() : 0;
+    for (double v : statedNumbers(values, f))
+        look.places.append(placesOf(v));
+    return look;
+}
+
+bool MCenterAndSpreadGenerator::Look::showsThePlacesOf(const Look& other) const
+{
+    const auto counts = [](const QList<int>& places) {
+        QList<int> sorted = places;
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        return sorted;
+    };
+    return modes == other.modes && counts(places) == counts(other.places);
 }
 
 // --- the data and its chart --------------------------------------------------------
@@ -622,19 +607,22 @@ MQuestion* MCenterAndSpreadGenerator::questionFor(const MCenterAndSpreadFields& 
     question->setInstruction(CString("Find the ") + list + ".", true);
     question->setChoice(0, answer, true);
 
-    // Wrong choices: the same set drawn again; the stem-and-leaf plot's
-    // values are rounded to the new set's leaf unit, as its plot would show
-    // them. No other rounding is intended: a dot plot's wrong choices come
-    // from values that are not whole numbers. Each row prints with the
-    // answer's places, and a draw with another number of modes than the
-    // answer is not taken, so that the answer is not the one choice of its
-    // look (the one whole median among halves, the one pair of modes);
-    // only the last draws of a position may look otherwise.
-    const Places places = answerPlaces(shown, o);
-    const int answerModes = o.m_find[kFindMode] ? dataModes(shown).size() : 0;
-    // A wrong choice whose numbers print the values of a choice before it
-    // (the answer's included) names one value in other places: not taken.
+    // Wrong choices: the same set drawn again, its values as the chart would
+    // show them (a dot plot's whole numbers, a stem-and-leaf plot's leaves
+    // of the new set's unit): a median of 1.96 beside a plot of whole
+    // numbers is struck out at a glance. Every choice writes its numbers as
+    // the answer does; a draw of another look than the answer's (another
+    // number of modes, other decimal places) is passed over, so that the
+    // answer is not the one choice of its look (the one whole median among
+    // halves, the one pair of modes); only the last draws of a position may
+    // look otherwise.
+    const Look answerLook = lookOf(shown, o);
+    // A wrong choice whose numbers are the values of a choice before it
+    // (the answer's included) names one value twice: not taken.
     QList<QList<double>> stated{ statedNumbers(shown, o) };
+    // Whether a wrong choice the page shows has the answer's counts of places.
+    bool placesShared = false;
+    const int lastShown = choiceforms::lastShownPosition(*question);
     MRealWorldData other = draw.data;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
@@ -644,24 +632,28 @@ MQuestion* MCenterAndSpreadGenerator::questionFor(const MCenterAndSpreadFields& 
             double unit = 0;
             if (representation == kGivenStemAndLeafPlot)
                 unit = MStemAndLeafPlot(other).chooseStemUnit();
-            const QList<double> values = unit > 0 ? valuesAsShown(other.values(), kGivenStemAndLeafPlot, unit)
-                                                  : other.values();
-            const bool alike = reload < kAlikeReloads;
-            if (alike && answerModes > 0 && dataModes(values).size() != answerModes)
+            const QList<double> values = valuesAsShown(other.values(), representation, unit);
+            const Look look = lookOf(values, o);
+            if ((reload < kSameLookReloads && !(look == answerLook))
+                || (reload < kAlikeReloads && !look.showsThePlacesOf(answerLook)))
                 continue;
-            const QList<double> numbers = statedNumbers(values, o, alike ? &places : nullptr);
+            const QList<double> numbers = statedNumbers(values, o);
             if (std::any_of(stated.begin(), stated.end(),
                             [&numbers](const QList<double>& earlier) { return sameNumbers(earlier, numbers); }))
                 continue;
             bool wrongRefused = false;
-            const MMathList wrong = buildAnswer(values, o, bodySize.width(), wrongRefused,
-                                                alike ? &places : nullptr);
+            const MMathList wrong = buildAnswer(values, o, bodySize.width(), wrongRefused);
             placed = !wrongRefused && question->setChoice(position, wrong, false);
-            if (placed)
+            if (placed) {
                 stated << numbers;
+                placesShared = placesShared || (position <= lastShown && look.showsThePlacesOf(answerLook));
+            }
         }
         sound = placed;
     }
+    // A data set whose draws never write their numbers to the answer's
+    // places would leave the answer alone in them: another question is made.
+    sound = sound && placesShared;
     return finishQuestion(question, body, sound);
 }
 

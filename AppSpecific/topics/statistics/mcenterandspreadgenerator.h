@@ -72,29 +72,28 @@ public:
     // The data sets of the last questions made, newest first; not stored.
     const QList<int>& recentDataSetIds() const { return m_recentDataSets.keys(); }
 
-    // The decimal places a choice prints its numbers with: by measure, and
-    // for each mode in turn (a measure not asked or a mode beyond the list
-    // takes the most of its row).
-    struct Places
-    {
-        QList<int> byMeasure;
-        QList<int> modes;
-    };
-
     // The answer for the values under the options: one row per measure
-    // asked, labelled when more than one is. refused is set when the mode is
-    // asked and the values have more than two modes. With places, a row's
-    // numbers print with those places (a wrong choice takes the answer's, so
-    // that no choice stands out by its places); without, as they are.
+    // asked, labelled when more than one is, every number written as
+    // "%.12g" writes it. refused is set when the mode is asked and the values
+    // have more than two modes.
     static MMathList buildAnswer(const QList<double>& values, const MCenterAndSpreadFields& fields, int width,
-                                 bool& refused, const Places* places = nullptr);
-    // The numbers buildAnswer's rows state, each as it prints (rounded to
-    // its places, or as it is): two choices of equal numbers name one value
-    // however their places write them (8.0 beside 8).
-    static QList<double> statedNumbers(const QList<double>& values, const MCenterAndSpreadFields& fields,
-                                       const Places* places = nullptr);
-    // The places of the answer's numbers for the values.
-    static Places answerPlaces(const QList<double>& values, const MCenterAndSpreadFields& fields);
+                                 bool& refused);
+    // The numbers buildAnswer's rows state: two choices of equal numbers
+    // name one value.
+    static QList<double> statedNumbers(const QList<double>& values, const MCenterAndSpreadFields& fields);
+    // What a choice for the values looks like at a glance beyond its
+    // numbers: how many modes it states (0 when the mode is not asked) and
+    // the decimal places of each number it states, in order.
+    struct Look
+    {
+        int modes = 0;
+        QList<int> places;
+        bool operator==(const Look& other) const { return modes == other.modes && places == other.places; }
+        // The same number of modes, and the same counts of decimal places
+        // among the numbers, whichever number shows which.
+        bool showsThePlacesOf(const Look& other) const;
+    };
+    static Look lookOf(const QList<double>& values, const MCenterAndSpreadFields& fields);
     // "mode, median, and mean" for the measures asked ("median and mean" for two).
     static CString measureList(const MCenterAndSpreadFields& fields);
     static CString directionsFor(const MCenterAndSpreadFields& fields);

@@ -150,12 +150,29 @@ struct MPrintedLooks
     bool bars = false;
     bool minus = false;
     int numberedTerms = 0;
+    // The signs as they print, a look of their own each (x = -m + n + p
+    // leads with a minus but subtracts nothing): a minus that starts a side,
+    // a numerator or a denominator; a minus and a plus between two terms of
+    // a sum. Compared only where a topic asks (MAnswerLookWatch).
+    bool leadingMinus = false;
+    bool minusBetweenTerms = false;
+    bool plusBetweenTerms = false;
 };
 
 MPrintedLooks printedLooks(const MMathList& choice);
 MPrintedLooks printedLooks(const MMathObject& choice);
-// The looks, in the order above.
-enum MPrintedLook { kLookNumber, kLookBars, kLookMinus, kLookNumberedTerms, kLookCount };
+// The looks, in the order above; the signs' after kLookCount.
+enum MPrintedLook {
+    kLookNumber,
+    kLookBars,
+    kLookMinus,
+    kLookNumberedTerms,
+    kLookCount,
+    kLookLeadingMinus = kLookCount,
+    kLookMinusBetweenTerms,
+    kLookPlusBetweenTerms,
+    kLookWithSignsCount
+};
 // The looks' names, in that order, and one choice's values of them; a value
 // is empty where the choice has no such look (the minus sign is a look of
 // letters only).
@@ -166,7 +183,8 @@ QList<QString> printedLookValues(const MPrintedLooks& looks);
 // the choice at answer stands alone while at least half of the choices
 // share another value of it, a giveaway as plain as an integer among
 // fractions; -1 when none. A choice without the look shares no value of it.
-int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstLook = 0);
+// With signs, the signs' looks are compared too.
+int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstLook = 0, bool signs = false);
 
 // Watches one question's wrong choices for an answer alone in a look or in
 // its printed form (an expression's number kinds each apart, as
@@ -180,7 +198,9 @@ int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstL
 class MAnswerLookWatch
 {
 public:
-    MAnswerLookWatch(const MMathList& answer, int lastShown, int draws = kSameFormDraws);
+    // With signs, a leading minus and the signs between terms are looks of
+    // their own (for topics whose slips negate terms).
+    MAnswerLookWatch(const MMathList& answer, int lastShown, int draws = kSameFormDraws, bool signs = false);
 
     // Whether the candidate may take the position (1 to 4).
     bool admits(int position, const MMathList& candidate);
@@ -194,6 +214,7 @@ private:
     QList<QString> m_forms;
     int m_lastShown;
     int m_draws;
+    bool m_signs;
     int m_passedOver = 0;
 };
 

@@ -97,6 +97,47 @@ int termsShowingNumbers(const MExpression& e, bool atTop)
     return showsANumber(e) ? 1 : 0;
 }
 
+// The signs of one side as they print: a sum's first term's sign leads it
+// and its later terms' signs stand between terms; a quotient's numerator and
+// denominator, and a product's bracketed factors, are sides of their own; a
+// negative term or quotient alone leads with its minus.
+void readSigns(const MExpression& e, MPrintedLooks& looks)
+{
+    switch (e.kind()) {
+    case kExpressionSum:
+        for (int k = 0; k < e.childCount(); ++k) {
+            const bool negative = e.child(k).isNegative();
+            if (k == 0)
+                looks.leadingMinus = looks.leadingMinus || negative;
+            else
+                (negative ? looks.minusBetweenTerms : looks.plusBetweenTerms) = true;
+            if (e.child(k).kind() != kExpressionTerm) {
+                MPrintedLooks inner;
+                readSigns(e.child(k), inner);
+                looks.minusBetweenTerms = looks.minusBetweenTerms || inner.minusBetweenTerms;
+                looks.plusBetweenTerms = looks.plusBetweenTerms || inner.plusBetweenTerms;
+            }
+        }
+        break;
+    case kExpressionQuotient:
+    case kExpressionProduct:
+        if (e.isNegative() && e.kind() == kExpressionQuotient)
+            looks.leadingMinus = true;
+        for (int k = 0; k < e.childCount(); ++k) {
+            if (e.child(k).kind() == kExpressionSum || e.kind() == kExpressionQuotient)
+                readSigns(e.child(k), looks);
+            else if (k == 0 && e.child(k).isNegative())
+                looks.leadingMinus = true;
+        }
+        break;
+    case kExpressionTerm:
+        looks.leadingMinus = looks.leadingMinus || e.term().coefficient().isNegative();
+        break;
+    default:
+        break;
+    }
+}
+
 void readLooks(const MExpression& e, MPrintedLooks& looks)
 {
     if (e.kind() == kExpressionEmpty || e.kind() == kExpressionInvalid)
@@ -108,6 +149,7 @@ void readLooks(const MExpression& e, MPrintedLooks& looks)
     // The sign of a side that is a lone number is its value (x <= -5, y = -2).
     looks.minus = looks.minus || (showsLetters(e) && showsMinus(e));
     looks.numberedTerms += termsShowingNumbers(e, true);
+    readSigns(e, looks);
 }
 
 void readRelationLooks(const MBinaryRelation& r, MPrintedLooks& looks)
@@ -168,6 +210,12 @@ QString printedLookName(int look)
         return QStringLiteral("a minus sign");
     case kLookNumberedTerms:
         return QStringLiteral("the count of terms that carry a number");
+    case kLookLeadingMinus:
+        return QStringLiteral("a leading minus sign");
+    case kLookMinusBetweenTerms:
+        return QStringLiteral("a minus sign between terms");
+    case kLookPlusBetweenTerms:
+        return QStringLiteral("a plus sign between terms");
     default:
         return QString();
     }
@@ -207,13 +255,20 @@ MPrintedLooks printedLooks(const MMathObject& choice)
     return looks;
 }
 
-int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstLook)
+int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstLook, bool signs)
 {
     if (answer < 0 || answer >= choices.size())
         return -1;
     QList<QList<QString>> values;
-    for (const MPrintedLooks& looks : choices)
+    for (const MPrintedLooks& looks : choices) {
         values << printedLookValues(looks);
+        if (signs) {
+            const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+            values.last() << (looks.read ? yesNo(looks.leadingMinus) : QString())
+                          << (looks.read ? yesNo(looks.minusBetweenTerms) : QString())
+                          << (looks.read ? yesNo(looks.plusBetweenTerms) : QString());
+        }
+    }
     for (int look = std::max(0, firstLook); look < values.first().size(); ++look) {
         const QString own = values.at(answer).at(look);
         if (own.isEmpty())
@@ -298,8 +353,8 @@ bool firstFormAlone(const QList<QString>& forms)
 
 } // namespace
 
-MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown, int draws)
-    : m_lastShown(lastShown), m_draws(draws)
+MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown, int draws, bool signs)
+    : m_lastShown(lastShown), m_draws(draws), m_signs(signs)
 {
     m_choices << printedLooks(answer);
     m_forms << watchedForm(answer);
@@ -313,7 +368,7 @@ bool MAnswerLookWatch::admits(int position, const MMathList& candidate)
     made << printedLooks(candidate);
     QList<QString> forms = m_forms;
     forms << watchedForm(candidate);
-    if (loneLookOfAnswer(made, 0) < 0 && !firstFormAlone(forms))
+    if (loneLookOfAnswer(made, 0, 0, m_signs) < 0 && !firstFormAlone(forms))
         return true;
     ++m_passedOver;
     return false;

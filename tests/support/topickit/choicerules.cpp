@@ -12,6 +12,7 @@
 
 #include "choicerules.h"
 
+#include "choicecuereasons.h"
 #include "choicelooks.h"
 #include "choicevalues.h"
 
@@ -32,6 +33,7 @@
 #include "math/mverticallist.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -45,8 +47,6 @@ namespace {
 
 // Giveaway examples kept for the failure message.
 constexpr int kExamplesKept = 3;
-// What a giveaway by the printed form is called beside the looks' names.
-constexpr const char* kPrintedFormKind = "printed form";
 // The fixed points at which choices are compared.
 constexpr int kPoints = 3;
 
@@ -665,89 +665,229 @@ QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const
     return problems;
 }
 
+namespace {
+
+const QChar kKeySeparator = QLatin1Char('\t');
+
+QString formatName(MChoiceFormat format)
+{
+    return format == MChoiceFormat::kText ? QStringLiteral("text") : QStringLiteral("layout");
+}
+
+} // namespace
+
 void MGiveawayCount::count(const MExpQuestion& question)
 {
     const int correct = question.getCorrectIndex();
     if (correct < 0 || correct >= question.getNumChoices() || !madeChoice(question.choiceAt(correct)))
         return;
     ++withChoices;
-    QStringList kinds;
-    if (answerGivesItselfAway(question))
-        kinds << QString::fromLatin1(kPrintedFormKind);
-    const QString look = answerLoneLook(question);
-    if (!look.isEmpty())
-        kinds << look;
-    if (kinds.isEmpty())
-        return;
-    ++giveaways;
-    ++byKind[kinds.join(QStringLiteral(" and "))];
-    if (examples.size() < kExamplesKept) {
-        QStringList choices;
-        for (int i = 0; i < shownChoiceCount(question); ++i)
-            choices << (i == correct ? QStringLiteral("*") : QString()) + text(question.getChoiceText(i));
-        examples << QStringLiteral("%1 [%2] (alone in %3)")
-                        .arg(text(question.getQuestionText()), choices.join(QStringLiteral("; ")),
-                             kinds.join(QStringLiteral(" and ")));
+    Question record;
+    QStringList choices;
+    for (int i = 0; i < shownChoiceCount(question); ++i)
+        choices << (i == correct ? QStringLiteral("*") : QString()) + text(question.getChoiceText(i));
+    record.shown = QStringLiteral("%1 [%2]").arg(text(question.getQuestionText()), choices.join(QStringLiteral("; ")));
+    for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {
+        const MShownLooks shown = shownLooks(question, format);
+        for (const MComparedLook& look : comparedLooks(shown)) {
+            const QString key = formatName(format) + kKeySeparator + look.name();
+            if (standsAlone(look, shown.answer))
+                record.answerCues << formatName(format) + kKeySeparator + choiceLookName(look.look);
+            for (int i = 0; i < look.values.size(); ++i) {
+                const QString& value = look.values.at(i);
+                if (value.isEmpty())
+                    continue;
+                if (i == shown.answer) {
+                    ++m_answersRead[key];
+                    ++m_answersTaking[key + kKeySeparator + value];
+                } else {
+                    ++m_wrongRead[key];
+                    ++m_wrongTaking[key + kKeySeparator + value];
+                    record.wrongValues << key + kKeySeparator + value;
+                }
+            }
+        }
+    }
+    m_questions << record;
+}
+
+void MGiveawayCount::finish()
+{
+    giveaways = 0;
+    byKind.clear();
+    answerAlone.clear();
+    wrongAlone.clear();
+    textOnly.clear();
+    layoutOnly.clear();
+    examples.clear();
+    // The values wrong choices alone take, and the look each belongs to.
+    QHash<QString, QString> struckOut;
+    for (auto it = m_wrongTaking.constBegin(); it != m_wrongTaking.constEnd(); ++it) {
+        const QStringList parts = it.key().split(kKeySeparator);
+        const QString look = parts.at(0) + kKeySeparator + parts.at(1);
+        const double expected = double(m_answersRead.value(look)) * it.value() / std::max(1, m_wrongRead.value(look));
+        if (expected >= kStrikeOutExpected && m_answersTaking.value(it.key()) * kStrikeOutFactor <= expected)
+            struckOut.insert(it.key(), parts.at(1));
+    }
+    const auto parentLook = [](const QString& compared) {
+        for (const QString& name : choiceLookNames()) {
+            if (compared == name || compared.startsWith(name + QLatin1Char(' ')))
+                return name;
+        }
+        return compared;
+    };
+    for (const Question& q : m_questions) {
+        // Each look once a question, with the sides and formats it shows in.
+        struct Seen
+        {
+            bool answer = false;
+            bool wrong = false;
+            bool text = false;
+            bool layout = false;
+            QString why;
+        };
+        QMap<QString, Seen> looks;
+        for (const QString& cue : q.answerCues) {
+            const QStringList parts = cue.split(kKeySeparator);
+            Seen& seen = looks[parts.at(1)];
+            seen.answer = true;
+            (parts.at(0) == formatName(MChoiceFormat::kText) ? seen.text : seen.layout) = true;
+            if (seen.why.isEmpty())
+                seen.why = QStringLiteral("the answer alone in the %1").arg(parts.at(0));
+        }
+        for (const QString& value : q.wrongValues) {
+            const auto found = struckOut.constFind(value);
+            if (found == struckOut.constEnd())
+                continue;
+            const QStringList parts = value.split(kKeySeparator);
+            Seen& seen = looks[parentLook(found.value())];
+            seen.wrong = true;
+            (parts.at(0) == formatName(MChoiceFormat::kText) ? seen.text : seen.layout) = true;
+            if (seen.why.isEmpty())
+                seen.why = QStringLiteral("a wrong choice with %1 \"%2\" in the %3, which wrong choices alone take")
+                               .arg(parts.at(1), parts.at(2), parts.at(0));
+        }
+        if (looks.isEmpty())
+            continue;
+        ++giveaways;
+        for (auto it = looks.constBegin(); it != looks.constEnd(); ++it) {
+            const QString& look = it.key();
+            const Seen& seen = it.value();
+            ++byKind[look];
+            answerAlone[look] += seen.answer ? 1 : 0;
+            wrongAlone[look] += seen.wrong ? 1 : 0;
+            textOnly[look] += seen.text && !seen.layout ? 1 : 0;
+            layoutOnly[look] += seen.layout && !seen.text ? 1 : 0;
+            QStringList& kept = examples[look];
+            if (kept.size() < kExamplesKept)
+                kept << QStringLiteral("%1 (%2)").arg(q.shown, seen.why);
+        }
     }
 }
 
-int MGiveawayCount::unexcused(const MChoiceRulesAllowance& allowance) const
+double MGiveawayCount::share(const QString& look) const
 {
-    if (!allowance.giveawayReason.isEmpty())
-        return 0;
-    int n = 0;
-    for (auto it = byKind.constBegin(); it != byKind.constEnd(); ++it) {
-        // A question alone in several looks is excused only when each has its reason.
-        bool excused = true;
-        for (const QString& kind : it.key().split(QStringLiteral(" and ")))
-            excused = excused && allowance.lookReasons.contains(kind);
-        n += excused ? 0 : it.value();
-    }
-    return n;
+    return withChoices == 0 ? 0.0 : double(byKind.value(look)) / withChoices;
 }
 
-QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count)
+namespace {
+
+// Why the look's cues are allowed (the reasons joined), whether as a mend
+// awaited, and the sides they cover; empty when they are not.
+struct MExcuse
 {
-    // One giveaway in a small sweep says little of the share.
-    const int unexcused = count.unexcused(allowance);
-    if (unexcused <= std::max(1.0, kGiveawayShare * count.withChoices))
-        return {};
-    QStringList kinds;
-    for (auto it = count.byKind.constBegin(); it != count.byKind.constEnd(); ++it)
-        kinds << QStringLiteral("%1 in %2").arg(it.key()).arg(it.value());
-    kinds.sort();
-    return { QStringLiteral("the answer is alone in its printed form or a look in %1 of %2 questions' choices "
-                            "(above %3 %; %4), e.g. %5")
-                 .arg(unexcused)
-                 .arg(count.withChoices)
-                 .arg(kGiveawayShare * 100)
-                 .arg(kinds.join(QStringLiteral(", ")), count.examples.join(QStringLiteral(" | "))) };
+    QString why;
+    bool awaitingMend = false;
+    bool answerSide = false;
+    bool wrongSide = false;
+};
+
+MExcuse excuse(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
+               const QString& look)
+{
+    MExcuse found;
+    if (allowance.lookReasons.contains(look)) {
+        found.why = allowance.lookReasons.value(look);
+        found.answerSide = found.wrongSide = true;
+        return found;
+    }
+    QStringList reasons;
+    for (const MChoiceCueReason* entry : choiceCueReasons(className, options, look)) {
+        reasons << QString::fromUtf8(entry->reason);
+        found.awaitingMend = found.awaitingMend || entry->awaitingMend;
+        found.answerSide = found.answerSide || entry->side != MCueSide::kWrong;
+        found.wrongSide = found.wrongSide || entry->side != MCueSide::kAnswer;
+    }
+    found.why = reasons.join(QStringLiteral("; "));
+    return found;
 }
 
-void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
-                             const QString& preset)
+// The questions whose cues in the look no reason covers: all of them without
+// a reason; with reasons for one side only, those of the other.
+int uncovered(const MGiveawayCount& count, const QString& look, const MExcuse& excused)
 {
-    const auto share = [&count](int n) { return count.withChoices ? 100.0 * n / count.withChoices : 0.0; };
-    if (!allowance.giveawayReason.isEmpty()) {
-        QString line = QStringLiteral("[ choices  ] %1: the answer is the only choice of its form in %2 of %3 (%4 %)")
-                           .arg(preset)
-                           .arg(count.giveaways)
-                           .arg(count.withChoices)
-                           .arg(share(count.giveaways), 0, 'f', 1);
-        line += QStringLiteral("; allowed because: ") + allowance.giveawayReason;
-        std::printf("%s\n", line.toUtf8().constData());
+    if (!excused.answerSide && !excused.wrongSide)
+        return count.byKind.value(look);
+    if (!excused.wrongSide)
+        return count.wrongAlone.value(look);
+    if (!excused.answerSide)
+        return count.answerAlone.value(look);
+    return 0;
+}
+
+bool aboveShare(int n, const MGiveawayCount& count)
+{
+    // One cue in a small sweep says little of the share.
+    return n > std::max(1.0, kGiveawayShare * count.withChoices);
+}
+
+} // namespace
+
+QStringList checkGiveaways(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
+                           const MGiveawayCount& count)
+{
+    QStringList problems;
+    QStringList looks = count.byKind.keys();
+    looks.sort();
+    for (const QString& look : looks) {
+        if (!aboveShare(uncovered(count, look, excuse(className, options, allowance, look)), count))
+            continue;
+        const int n = count.byKind.value(look);
+        problems << QStringLiteral("a choice stands apart by \"%1\" in %2 of %3 questions (%4 %, above %5 %; the "
+                                   "answer alone in %6, a wrong choice by a look wrong choices alone take in %7; the "
+                                   "text alone shows it in %8, the layout alone in %9), e.g. %10")
+                        .arg(look)
+                        .arg(n)
+                        .arg(count.withChoices)
+                        .arg(100.0 * count.share(look), 0, 'f', 1)
+                        .arg(kGiveawayShare * 100)
+                        .arg(count.answerAlone.value(look))
+                        .arg(count.wrongAlone.value(look))
+                        .arg(count.textOnly.value(look))
+                        .arg(count.layoutOnly.value(look))
+                        .arg(count.examples.value(look).join(QStringLiteral(" | ")));
     }
-    for (auto it = allowance.lookReasons.constBegin(); it != allowance.lookReasons.constEnd(); ++it) {
-        int n = 0;
-        for (auto k = count.byKind.constBegin(); k != count.byKind.constEnd(); ++k)
-            n += k.key().split(QStringLiteral(" and ")).contains(it.key()) ? k.value() : 0;
-        const QString line = QStringLiteral("[ choices  ] %1: the answer is alone in %2 in %3 of %4 (%5 %); "
-                                            "allowed because: %6")
-                                 .arg(preset, it.key())
-                                 .arg(n)
+    return problems;
+}
+
+void showChoiceRuleAllowance(const char* className, const MChoiceRulesAllowance& allowance,
+                             const MGiveawayCount& count, const QString& options)
+{
+    QStringList looks = count.byKind.keys();
+    looks.sort();
+    for (const QString& look : looks) {
+        const MExcuse excused = excuse(className, options, allowance, look);
+        const bool awaiting = excused.awaitingMend;
+        const QString why = excused.why;
+        if (why.isEmpty() || !aboveShare(count.byKind.value(look), count))
+            continue;
+        const QString line = QStringLiteral("[ choices  ] %1: a choice stands apart by \"%2\" in %3 of %4 (%5 %); %6: %7")
+                                 .arg(options, look)
+                                 .arg(count.byKind.value(look))
                                  .arg(count.withChoices)
-                                 .arg(share(n), 0, 'f', 1)
-                                 .arg(it.value());
+                                 .arg(100.0 * count.share(look), 0, 'f', 1)
+                                 .arg(awaiting ? QStringLiteral("known, awaiting a mend") : QStringLiteral("allowed because"),
+                                      why);
         std::printf("%s\n", line.toUtf8().constData());
     }
 }

@@ -3,17 +3,15 @@
 // The kit's rules on what a student sees of a multiple-choice set, beyond
 // right and wrong answers:
 //
-//  - giveaways: the answer is the only choice of its printed form (an
-//    integer among fractions, a decimal with other places, a root among
-//    root-free numbers, a text among pairs, a compound among simple
-//    inequalities, a unit or an amount of money written otherwise), or the
-//    only one of its look (choicelooks.h: a number shown, absolute-value
-//    bars, a minus sign, the count of terms that carry a number), among the
-//    choices a page shows (four of the five made unless the teacher asks
-//    otherwise). One question in a while may be so; the sweep fails a topic
-//    where more than kGiveawayShare of its questions' choices are, unless
-//    the topic states why it cannot be otherwise (for every kind, or for one
-//    look).
+//  - cues: a choice alone in one of the looks its printed text shows
+//    (choicelooks.h: digits, letters, signs, bars, radicals, brackets,
+//    exponents, decimal places, trailing zeros, the counts of terms and
+//    numbers, words), among the choices a page shows (four of the five made
+//    unless the teacher asks otherwise), the answer giving itself away or a
+//    wrong choice struck out. One question in a while may show one; the
+//    sweep fails a topic where more than kGiveawayShare of its questions
+//    show one in a look, unless the kit's table of reasons
+//    (choicecuereasons.h) names why for the topic and that look.
 //  - equivalent choices: two choices that stand for the same thing, compared
 //    by value with every letter set to the same fixed numbers.
 //  - absurd choices: a decrease of 100 % or more, a polynomial of 0 terms.
@@ -24,6 +22,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,16 +34,12 @@ class MMathList;
 // What a topic is allowed to break, and why. Empty: nothing.
 struct MChoiceRulesAllowance
 {
-    // Why the answer may be the only choice of its printed form more often
-    // than kGiveawayShare: the reason its wrong-choice step leaves no other
-    // sound choice. The sweep shows it with the measured share.
-    QString giveawayReason;
     // Letters that keep their names when twins are looked for: x and y where
     // they name the axes of the plane (y = 3 and x = 3 are two lines).
     QString keptLetters;
-    // Why the answer may stand alone in one look of choicelooks.h (by the
-    // look's name) more often than kGiveawayShare, the other looks and the
-    // printed form still held to it.
+    // For the kit's own fixtures: why a choice may stand alone in one look
+    // of choicelooks.h (by the look's name) more often than kGiveawayShare.
+    // The topics name theirs in the kit's table (choicecuereasons.h).
     QHash<QString, QString> lookReasons;
     // For a topic that rounds its answers: the exact value the question's
     // answer stands for (false where it has none). A wrong choice that
@@ -87,32 +82,69 @@ QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQ
 // The twins among the questions of one set.
 QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const MExpQuestion*>& questions);
 
-// The giveaways of a sweep: counted over every question that made its
-// choices, in either format (a free-response question's choices are drawn
-// by the same rules and show when the set turns to multiple choice). A
-// giveaway is the answer alone in its printed form or in one of the looks
-// of choicelooks.h.
+// The cues of a sweep: counted over every question that made its choices,
+// in either question type (a free-response question's choices are drawn by
+// the same rules and show when the set turns to multiple choice), in both
+// formats the choices print in. A question has a cue in a look when its
+// answer stands alone in the look (choicelooks.h), or when a wrong choice it
+// shows takes a value of the look that wrong choices alone take: one the
+// sweep's answers take at most a kStrikeOutFactor-th as often as its wrong
+// choices do, where at least kStrikeOutExpected answers would take it at
+// equal odds.
 struct MGiveawayCount
 {
     int withChoices = 0;
+    // Questions with a cue in any look.
     int giveaways = 0;
-    // The giveaways by what gives them away ("printed form" or looks'
-    // names, joined by " and ").
+    // Questions with a cue, by look's name; of them, those where the answer
+    // stands alone, where a wrong choice can be struck out, and where only
+    // one format (the text, the layout) shows the cue.
     QHash<QString, int> byKind;
-    QStringList examples;
+    QHash<QString, int> answerAlone;
+    QHash<QString, int> wrongAlone;
+    QHash<QString, int> textOnly;
+    QHash<QString, int> layoutOnly;
+    // A few questions of each look's cues, for the failure message.
+    QHash<QString, QStringList> examples;
 
     void count(const MExpQuestion& question);
-    // The giveaways that no reason of the allowance covers.
-    int unexcused(const MChoiceRulesAllowance& allowance) const;
+    // Tallies the counts above from the questions counted so far: the looks
+    // that wrong choices alone take show only over all of them.
+    void finish();
+    // The share of the questions with choices that show a cue in the look.
+    double share(const QString& look) const;
+
+private:
+    struct Question
+    {
+        QString shown;
+        // "format\tlook" of each look the answer stands alone in.
+        QSet<QString> answerCues;
+        // "format\tcompared look\tvalue" of each value some shown wrong choice takes.
+        QSet<QString> wrongValues;
+    };
+    QList<Question> m_questions;
+    // By "format\tcompared look\tvalue": answers, and shown wrong choices, that take it.
+    QHash<QString, int> m_answersTaking;
+    QHash<QString, int> m_wrongTaking;
+    // By "format\tcompared look": answers, and shown wrong choices, with a value of it.
+    QHash<QString, int> m_answersRead;
+    QHash<QString, int> m_wrongRead;
 };
-// The sweep's problem when the share is above kGiveawayShare and the topic
-// gives no reason; a stated reason or a not-yet-mended allowance is printed
-// with the share instead.
-QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count);
-// Prints a topic's stated giveaway reason with the sweep's measured share,
-// so that the test's output shows it.
-void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
-                             const QString& preset);
+
+constexpr int kStrikeOutFactor = 4;
+constexpr double kStrikeOutExpected = 5;
+
+// The sweep's problems: each look whose cues pass kGiveawayShare (at least
+// two questions) while neither the kit's table of reasons for the topic's
+// class and options nor the allowance names why. A reason or a mend
+// awaited is printed with the share instead.
+QStringList checkGiveaways(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
+                           const MGiveawayCount& count);
+// Prints the looks the table or the allowance excuses, with the sweep's
+// measured share, so that the test's output shows them.
+void showChoiceRuleAllowance(const char* className, const MChoiceRulesAllowance& allowance,
+                             const MGiveawayCount& count, const QString& options);
 
 class MGenerator;
 // The faults of count questions that set makes on a fixed seed, for a

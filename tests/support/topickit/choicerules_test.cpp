@@ -79,7 +79,7 @@ TEST(ChoiceRules, EachPlantedFaultFailsItsRule)
         const char* problem;
     };
     const Case cases[] = {
-        { MPlantedFault::kGiveaway, "alone in its printed form or a look" },
+        { MPlantedFault::kGiveaway, "stands apart by \"a decimal point\"" },
         { MPlantedFault::kEquivalentPair, "are equivalent" },
         { MPlantedFault::kTwin, "are twins" },
         { MPlantedFault::kUnitCoefficient, "a coefficient 1 is printed" },
@@ -90,12 +90,14 @@ TEST(ChoiceRules, EachPlantedFaultFailsItsRule)
         const MTopicSweep sweep = sweepTopic(plantedFaultTopic(c.fault), defaults, 200);
         EXPECT_TRUE(problemsMention(sweep.problems, c.problem)) << sweep.problems.join(QLatin1Char('\n')).toStdString();
     }
-    // A stated reason lets the giveaways through as well.
+    // A stated reason lets the cues through as well.
     MTopicKitTopic topic = plantedFaultTopic(MPlantedFault::kGiveaway);
-    topic.choiceRules.giveawayReason = QStringLiteral("the planted wrong choices are decimals");
+    for (const char* look : { "a decimal point", "the count of decimal places", "trailing zeros" })
+        topic.choiceRules.lookReasons.insert(QString::fromUtf8(look), QStringLiteral("the planted wrong choices are decimals"));
     const MTopicSweep reasoned = sweepTopic(topic, MTopicOptions{ QStringLiteral("Defaults"), nullptr }, 200);
     EXPECT_GT(reasoned.giveaways.giveaways, 50);
-    EXPECT_FALSE(problemsMention(reasoned.problems, "alone in its printed form or a look"));
+    EXPECT_FALSE(problemsMention(reasoned.problems, "stands apart by"))
+        << reasoned.problems.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ChoiceRules, TheFixtureTopicKeepsItsAnswersInTheCrowd)

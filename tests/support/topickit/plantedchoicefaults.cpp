@@ -59,6 +59,9 @@ M_PLANTED_CHOICE_FIXTURE(MLoneWithoutNumberFixtureGenerator)
 M_PLANTED_CHOICE_FIXTURE(MLoneWithoutBarsFixtureGenerator)
 M_PLANTED_CHOICE_FIXTURE(MLoneWithoutMinusFixtureGenerator)
 M_PLANTED_CHOICE_FIXTURE(MLoneTermCountFixtureGenerator)
+M_PLANTED_CHOICE_FIXTURE(MLoneWithoutXTermFixtureGenerator)
+M_PLANTED_CHOICE_FIXTURE(MWrongTrailingZerosFixtureGenerator)
+M_PLANTED_CHOICE_FIXTURE(MWrongMinusBetweenTermsFixtureGenerator)
 M_PLANTED_CHOICE_FIXTURE(MOneValueAsWrittenFixtureGenerator)
 M_PLANTED_CHOICE_FIXTURE(MOneValueAtATieFixtureGenerator)
 
@@ -82,6 +85,9 @@ M_IMPLEMENT_SERIAL(MLoneWithoutNumberFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MLoneWithoutBarsFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MLoneWithoutMinusFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MLoneTermCountFixtureGenerator, CObject, 1)
+M_IMPLEMENT_SERIAL(MLoneWithoutXTermFixtureGenerator, CObject, 1)
+M_IMPLEMENT_SERIAL(MWrongTrailingZerosFixtureGenerator, CObject, 1)
+M_IMPLEMENT_SERIAL(MWrongMinusBetweenTermsFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MOneValueAsWrittenFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MOneValueAtATieFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MSystemTwinFixtureGenerator, CObject, 1)
@@ -104,17 +110,50 @@ MQuestion* MLoneWithoutBarsFixtureGenerator::makeQuestion()
 
 MQuestion* MLoneWithoutMinusFixtureGenerator::makeQuestion()
 {
+    // Literal equations: x = -m + n + p, the one choice without a subtraction between its terms.
     return withPlantedChoices(MSweptFixtureGenerator::makeQuestion(),
-                       { plantedEquation("x", "k + w + v"), plantedEquation("x", "-k + w + v"), plantedEquation("x", "k - w + v"),
-                         plantedEquation("x", "k + w - v"), plantedEquation("x", "-k - w + v") });
+                       { plantedEquation("x", "-m + n + p"), plantedEquation("x", "-m - n - p"), plantedEquation("x", "-m + n - p"),
+                         plantedEquation("x", "-m - n + p"), plantedEquation("x", "m - n + p") });
 }
 
 MQuestion* MLoneTermCountFixtureGenerator::makeQuestion()
 {
-    // 3x + 2y = 6 alone with a coefficient on both letters.
+    // 3x + 2y = 6 alone with a coefficient on both letters, one number more than the others.
     return withPlantedChoices(MSweptFixtureGenerator::makeQuestion(),
                        { plantedEquation("3x + 2y", "6"), plantedEquation("x + 2y", "6"), plantedEquation("3x + y", "6"),
                          plantedEquation("x + 3y", "2"), plantedEquation("2x + y", "3") });
+}
+
+MQuestion* MLoneWithoutXTermFixtureGenerator::makeQuestion()
+{
+    // Through (3, 2) with slope 0: y = 2, the one line without an x term.
+    return withPlantedChoices(MSweptFixtureGenerator::makeQuestion(),
+                       { plantedEquation("y", "2"), plantedEquation("y", "3x + 2"), plantedEquation("y", "2x + 3"),
+                         plantedEquation("y", "-3x + 2"), plantedEquation("y", "3x - 2") });
+}
+
+MQuestion* MWrongTrailingZerosFixtureGenerator::makeQuestion()
+{
+    // Reading a dot plot: wrong choices written to the answer's places, so
+    // that some of them end in zeros, which the answer never does.
+    auto* question = static_cast<MExpQuestion*>(MSweptFixtureGenerator::makeQuestion());
+    const int tenth = 1 + madeCount() % 9;
+    CString answer;
+    answer.format("Median = 14.%i and Mean = 15.19", tenth);
+    return withPlantedChoices(question,
+                       { plantedWords(answer.constData()), plantedWords("Median = 16.0 and Mean = 16.13"),
+                         plantedWords("Median = 16.0 and Mean = 16.00"), plantedWords("Median = 16.5 and Mean = 16.25"),
+                         plantedWords("Median = 18.0 and Mean = 17.44") });
+}
+
+MQuestion* MWrongMinusBetweenTermsFixtureGenerator::makeQuestion()
+{
+    // Two of the wrong choices subtract between their terms, the answer never.
+    const bool leading = madeCount() % 2 == 0;
+    return withPlantedChoices(MSweptFixtureGenerator::makeQuestion(),
+                       { plantedEquation("x", leading ? "-m + n + p" : "m + n + p"), plantedEquation("x", "-m - n + p"),
+                         plantedEquation("x", "m + n - p"), plantedEquation("x", leading ? "m + n + p" : "-m + n + p"),
+                         plantedEquation("x", "-m + n + p + 1") });
 }
 
 MQuestion* MOneValueAsWrittenFixtureGenerator::makeQuestion()
@@ -179,6 +218,15 @@ MTopicKitTopic plantedChoiceFaultTopic(MPlantedChoiceFault fault)
         break;
     case MPlantedChoiceFault::kLoneTermCount:
         record = MLoneTermCountFixtureGenerator::classRecord();
+        break;
+    case MPlantedChoiceFault::kLoneWithoutXTerm:
+        record = MLoneWithoutXTermFixtureGenerator::classRecord();
+        break;
+    case MPlantedChoiceFault::kWrongTrailingZeros:
+        record = MWrongTrailingZerosFixtureGenerator::classRecord();
+        break;
+    case MPlantedChoiceFault::kWrongMinusBetweenTerms:
+        record = MWrongMinusBetweenTermsFixtureGenerator::classRecord();
         break;
     case MPlantedChoiceFault::kOneValueAsWritten:
         record = MOneValueAsWrittenFixtureGenerator::classRecord();

@@ -4,12 +4,14 @@
 #include "util/twipspainter.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,10 +24,11 @@ constexpr int kDeviceSize = 100000;
 constexpr int kDotsPerInch = 96;
 constexpr double kMillimetresPerInch = 25.4;
 
-class TextRecorder : public QPaintEngine
+// Records the marks a drawing leaves, mapped to page units.
+class MarkRecorder : public QPaintEngine
 {
 public:
-    TextRecorder()
+    MarkRecorder()
         : QPaintEngine(QPaintEngine::AllFeatures)
     {
     }
@@ -39,37 +42,57 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawLines(const QLineF*, int) override {}
     void drawRects(const QRectF*, int) override {}
     Type type() const override { return QPaintEngine::User; }
 
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    void drawLines(const QLineF* lines, int count) override
     {
-        const QPointF start = m_transform.map(p);
-        const QPointF end = m_transform.map(p + QPointF(item.width(), 0));
-        const QPointF height = m_transform.map(p + QPointF(0, QFontMetricsF(item.font()).height())) - start;
-        const double tolerance = kJoinShare * std::hypot(height.x(), height.y());
-        if (!m_text.isEmpty()
-            && (std::fabs(start.x() - m_end.x()) > tolerance || std::fabs(start.y() - m_end.y()) > tolerance))
-            m_text += QLatin1Char(' ');
-        m_text += item.text();
-        m_end = end;
+        for (int i = 0; i < count; ++i) {
+            MPrintedMark mark;
+            mark.kind = MPrintedMark::kLine;
+            mark.start = m_transform.map(lines[i].p1());
+            mark.end = m_transform.map(lines[i].p2());
+            m_marks << mark;
+        }
     }
 
-    QString text() const { return m_text; }
+    void drawPath(const QPainterPath& path) override
+    {
+        const int count = path.elementCount();
+        if (count == 0)
+            return;
+        MPrintedMark mark;
+        mark.kind = MPrintedMark::kPath;
+        mark.start = m_transform.map(QPointF(path.elementAt(0)));
+        mark.lastSegmentStart = m_transform.map(QPointF(path.elementAt(std::max(0, count - 2))));
+        mark.end = m_transform.map(QPointF(path.elementAt(count - 1)));
+        m_marks << mark;
+    }
+
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        MPrintedMark mark;
+        mark.text = item.text();
+        mark.start = m_transform.map(p);
+        mark.end = m_transform.map(p + QPointF(item.width(), 0));
+        const QPointF height = m_transform.map(p + QPointF(0, QFontMetricsF(item.font()).height())) - mark.start;
+        mark.fontHeight = std::hypot(height.x(), height.y());
+        mark.italic = item.font().italic();
+        m_marks << mark;
+    }
+
+    const QList<MPrintedMark>& marks() const { return m_marks; }
 
 private:
     QTransform m_transform;
-    QString m_text;
-    QPointF m_end;
+    QList<MPrintedMark> m_marks;
 };
 
 class TextDevice : public QPaintDevice
 {
 public:
     QPaintEngine* paintEngine() const override { return &m_engine; }
-    QString text() const { return m_engine.text(); }
+    const QList<MPrintedMark>& marks() const { return m_engine.marks(); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -100,12 +123,12 @@ protected:
     }
 
 private:
-    mutable TextRecorder m_engine;
+    mutable MarkRecorder m_engine;
 };
 
 } // namespace
 
-QString printedText(MPrintable& printable)
+QList<MPrintedMark> printedMarks(MPrintable& printable)
 {
     TextDevice device;
     {
@@ -114,5 +137,22 @@ QString printedText(MPrintable& printable)
         MIntPoint pen(0, 0);
         printable.draw(&painter, pen, 0);
     }
-    return device.text();
+    return device.marks();
+}
+
+QString printedText(MPrintable& printable)
+{
+    QString text;
+    QPointF end;
+    for (const MPrintedMark& mark : printedMarks(printable)) {
+        if (mark.kind != MPrintedMark::kText)
+            continue;
+        const double tolerance = kJoinShare * mark.fontHeight;
+        if (!text.isEmpty()
+            && (std::fabs(mark.start.x() - end.x()) > tolerance || std::fabs(mark.start.y() - end.y()) > tolerance))
+            text += QLatin1Char(' ');
+        text += mark.text;
+        end = mark.end;
+    }
+    return text;
 }

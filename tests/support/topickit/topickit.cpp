@@ -377,7 +377,8 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
     }
     if (sweep.questions < questions)
         sweep.problems << QStringLiteral("only %1 of %2 questions were made").arg(sweep.questions).arg(questions);
-    sweep.problems << checkGiveaways(topic.choiceRules, sweep.giveaways);
+    sweep.giveaways.finish();
+    sweep.problems << checkGiveaways(topic.className, options.name, topic.choiceRules, sweep.giveaways);
     flushDeferredDeletes();
     return sweep;
 }
@@ -389,7 +390,7 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
     EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
                    sweep.problems);
-    showChoiceRuleAllowance(topic.choiceRules, sweep.giveaways, options.name);
+    showChoiceRuleAllowance(topic.className, topic.choiceRules, sweep.giveaways, options.name);
     // A full sweep holds each preset to the twin rule's whole count of sets;
     // the sweep's own sets are its sample otherwise.
     if (fullSweepsAsked() && isPresetOptions(options))

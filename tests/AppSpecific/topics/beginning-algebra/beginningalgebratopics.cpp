@@ -350,10 +350,6 @@ MTopicKitTopic verbalTopic()
             && g.m_bCanBeEquation == 1 && g.m_nVariableForm == 0 && g.complexity() == 2 && g.variableForm() == 0;
         return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
-    topic.choiceRules.lookReasons.insert(
-        choiceforms::printedLookName(choiceforms::kLookNumber),
-        QStringLiteral("a letter squared or cubed writes its 2 or 3 as an exponent, and every wrong reading of the "
-                       "phrase (the number added, multiplied, divided or raised to a power) writes it as a number"));
     return topic;
 }
 

@@ -474,4 +474,30 @@ TEST(VerbalExpressionsGenerator, AQuotientAnswerHasAQuotientBesideIt)
     EXPECT_GT(withLetter, 0);
 }
 
+TEST(VerbalExpressionsGenerator, ANumericPowerIsNotTheOneChoiceWithoutAVariable)
+{
+    // "5 ^ 3", written "5 cubed", was the only choice without a letter or
+    // "a number" (Medium 2.0 %): its exponent had been drawn as a variable
+    // the phrase never shows, and the wrong answers read it.
+    static const QRegularExpression variable(QStringLiteral("\\ba number\\b|(?<![A-Za-z])[a-z](?![A-Za-z])"));
+    const auto hasVariable = [](const MExpQuestion& q, int i) {
+        return q.getChoiceText(i).toQString().contains(variable);
+    };
+    for (const MTopicOptions& options : topicPresets()) {
+        int alone = 0;
+        QString example;
+        forEachTopicQuestion(verbalTopic(), options, 5, 500, [&](const MExpQuestion& q) {
+            const int answer = q.getCorrectIndex();
+            int sharing = 0;
+            for (int i = 0; i < shownChoiceCount(q); ++i)
+                sharing += i != answer && hasVariable(q, i) == hasVariable(q, answer) ? 1 : 0;
+            if (sharing == 0 && !hasVariable(q, answer)) {
+                ++alone;
+                example = q.getQuestionText().toQString() + QStringLiteral(" => ") + q.getChoiceText(answer).toQString();
+            }
+        }, true);
+        EXPECT_EQ(alone, 0) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace mverbalexpressiongenerator_test

@@ -312,4 +312,28 @@ TEST(LiteralEquationsGenerator, AnAnswerWithoutAMinusSignHasAWrongChoiceWithoutO
     }
 }
 
+TEST(LiteralEquationsGenerator, ALeadingMinusIsNotAMinusBetweenTerms)
+{
+    // x = -m + n + p was the only choice without a subtraction between its
+    // terms among x = -m - n - p, x = -m + n - p, x = -m - n + p and
+    // x = m - n + p (the defaults and Medium 2.9 %): its leading minus was
+    // taken for the look of a minus. Held, as printed, to the kit's share.
+    const QStringList signs{ QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                             QStringLiteral("a plus between terms") };
+    for (const MTopicOptions& options : topicPresets()) {
+        int alone = 0;
+        QString example;
+        forEachTopicQuestion(literalTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            for (const QString& look : answerAloneInLooks(q)) {
+                if (!signs.contains(look))
+                    continue;
+                ++alone;
+                example = describeChoices(q) + QStringLiteral(" (") + look + QLatin1Char(')');
+                break;
+            }
+        }, true);
+        EXPECT_LE(alone, 6) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace mliteralequations_test

@@ -87,10 +87,6 @@ MTopicKitTopic commonFactorTopic()
             && g.p_bCanFactorFurther == 1 && g.p_bAllowNoCommonFactor == 1;
         return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
-    topic.choiceRules.lookReasons.insert(
-        choiceforms::printedLookName(choiceforms::kLookNumberedTerms),
-        QStringLiteral("a polynomial without a common factor is its own answer, the one choice not written as a "
-                       "product, beside its false factorings, each one factor times a polynomial"));
     return topic;
 }
 
@@ -110,14 +106,6 @@ QList<MTopicOptions> commonFactorCases()
     return cases;
 }
 
-const char* const kNotFactorableReason =
-    "\"Not factorable\" is the one answer in words; a second worded choice could only say the same, so it stands "
-    "among factorizations";
-const char* const kSpecialFactorReason =
-    "\"Not factorable\" is the one answer in words; a second worded choice could only say the same, so it stands "
-    "among factorizations; and the square of two letters alone ((x^2 + y^2)^2) is the one factorization without a "
-    "number or a minus sign, each wrong rule keeping one unless it makes the answer again";
-
 QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed,
                                     int count)
 {
@@ -133,7 +121,6 @@ MTopicKitTopic quadraticFactorTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MFactorGenerator";
-    topic.choiceRules.giveawayReason = QString::fromUtf8(kNotFactorableReason);
     topic.checkAnswer = checkMultipliesOut;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MFactorGenerator&>(set);
@@ -181,7 +168,6 @@ MTopicKitTopic specialFactorTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MFactorSpecialGenerator";
-    topic.choiceRules.giveawayReason = QString::fromUtf8(kSpecialFactorReason);
     topic.checkAnswer = checkMultipliesOut;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MFactorSpecialGenerator&>(set);

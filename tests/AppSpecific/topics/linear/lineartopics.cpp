@@ -652,9 +652,6 @@ MTopicKitTopic slopeTopic()
             // Each at the nearer end of its control.
             return g.m_nComplexity == 4 && g.m_nEquationForm == 0 && g.m_bDrawPoints == 1;
         });
-    topic.choiceRules.giveawayReason = QStringLiteral(
-        "a vertical line's slope is the word \"Undefined\", the one slope in words; a second worded choice could "
-        "only say the same");
     // x and y name the axes: the slope of y = 2 and of x = 2 are two questions.
     topic.choiceRules.keptLetters = QStringLiteral("xy");
     return topic;

@@ -273,4 +273,36 @@ TEST(LinearEquationsGenerator, AStandardFormAnswerIsNotAloneInItsNumberedTerms)
         << example.toStdString();
 }
 
+TEST(LinearEquationsGenerator, AHorizontalOrVerticalAnswerIsNotTheOnlySuchLine)
+{
+    // For "through (3, 2), slope = 0" the answer y = 2 was the only choice
+    // without an x term (Medium 2.4 %): its wrong choices were variants
+    // that each kept one. Now they are the lines a student confuses with
+    // it (x = 3, y = 3, x = 2), so that another choice shown is such a line
+    // and the answer stands alone in no letter.
+    for (const MTopicOptions& options : topicPresets()) {
+        int axisAnswers = 0;
+        int alone = 0;
+        QString example;
+        forEachTopicQuestion(linearEquationsTopic(), options, 5, 500, [&](const MExpQuestion& q) {
+            const QString answer = q.getChoiceText(q.getCorrectIndex()).toQString();
+            if (answer.contains(QLatin1Char('x')) && answer.contains(QLatin1Char('y')))
+                return;
+            ++axisAnswers;
+            int axisLines = 0;
+            for (int i = 0; i < shownChoiceCount(q); ++i) {
+                const QString choice = q.getChoiceText(i).toQString();
+                axisLines += choice.contains(QLatin1Char('x')) != choice.contains(QLatin1Char('y')) ? 1 : 0;
+            }
+            EXPECT_GE(axisLines, 2) << describeChoices(q).toStdString();
+            if (answerAloneInLooks(q).contains(QStringLiteral("each letter"))) {
+                ++alone;
+                example = describeChoices(q);
+            }
+        }, true);
+        EXPECT_GT(axisAnswers, 0) << options.name.toStdString();
+        EXPECT_EQ(alone, 0) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace mlinearequations_test

@@ -357,9 +357,6 @@ MTopicKitTopic percentTopic()
             g.m_nQuestionType = g.m_bAbove100 = g.m_bBelow1 = g.m_bUseUnits = kBadFlag;
         },
         [](const G& g) { return g.m_nNumberSize == 0 && g.m_nComplexity == 3 && g.m_bUseUnits == 1; });
-    topic.choiceRules.giveawayReason = QStringLiteral(
-        "an answer of 2 or less is rounded to hundredths and a larger one to tenths, and the wrong answers are the "
-        "answer's slips by a factor of 100 or more, so a small answer is now and then the only one with two places");
     return topic;
 }
 

@@ -305,13 +305,6 @@ QString checkRootsAnswer(const MExpQuestion& q)
     return QString();
 }
 
-// The formula topics' wrong choices are the roots of changed equations,
-// which a second empty set would not be.
-const char kFormulaNoSolutionReason[] =
-    "\"No solution.\" is the one empty set, and a second would be the same choice; beside two values the same "
-    "wrong-choice rules offer it in about half the questions, so that where it stands it is the answer in about "
-    "one question of five";
-
 } // namespace
 
 MTopicKitTopic squareRootsTopic()
@@ -319,9 +312,6 @@ MTopicKitTopic squareRootsTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MSolveQuadWithRootsGenerator";
-    topic.choiceRules.giveawayReason = QStringLiteral(
-        "\"No solution.\" is the one empty set: a second empty set would be the same choice, so it stands among "
-        "sets of values");
     topic.checkAnswer = checkRootsAnswer;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MSolveQuadWithRootsGenerator&>(set);
@@ -693,7 +683,6 @@ MTopicKitTopic formulaTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MSolveQuadFormulaGenerator";
-    topic.choiceRules.giveawayReason = QString::fromUtf8(kFormulaNoSolutionReason);
     topic.checkAnswer = checkSolutionSetAnswer;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MSolveQuadFormulaGenerator&>(set);
@@ -817,7 +806,6 @@ MTopicKitTopic completingTheSquareTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MSolveQuadCompleteSquareGenerator";
-    topic.choiceRules.giveawayReason = QString::fromUtf8(kFormulaNoSolutionReason);
     topic.checkAnswer = checkSolutionSetAnswer;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MSolveQuadCompleteSquareGenerator&>(set);

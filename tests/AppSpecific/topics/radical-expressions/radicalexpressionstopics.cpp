@@ -506,13 +506,6 @@ MTopicKitTopic divideRadicalsTopic()
                 && g.useAbsoluteValues == d.useAbsoluteValues && g.mustMultiply == d.mustMultiply;
         },
         kOutOfRangeAsTheTopicSays);
-    // With variables only the answer and the reciprocal carry them.
-    const QString variablesReason = QStringLiteral(
-        "with variables only the answer and the reciprocal carry them: the other wrong choices are answers of "
-        "quotients built without variables, whose denominators rationalize to one number and which have no "
-        "absolute values, so the answer now and then stands alone with a term more or with bars");
-    topic.choiceRules.lookReasons.insert(choiceforms::printedLookName(choiceforms::kLookNumberedTerms), variablesReason);
-    topic.choiceRules.lookReasons.insert(choiceforms::printedLookName(choiceforms::kLookBars), variablesReason);
     return topic;
 }
 
@@ -934,9 +927,6 @@ MTopicKitTopic radicalEquationTopic()
                 && g.useMultipleChoice == d.useMultipleChoice && g.alwaysIsolated == d.alwaysIsolated;
         },
         kOutOfRangeAsTheTopicSays);
-    topic.choiceRules.giveawayReason = QStringLiteral(
-        "when every root is extraneous the answer is \"No solution.\", and no second choice can be the empty set; "
-        "the other choices are the roots a student finds before checking them");
     return topic;
 }
 

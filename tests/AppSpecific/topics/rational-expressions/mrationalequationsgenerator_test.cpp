@@ -13,6 +13,7 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "math/mequation.h"
 #include "math/mmathlist.h"
 #include "math/msolutionset.h"
 #include "support/archivetesting.h"
@@ -136,6 +137,38 @@ TEST(RationalEquationsGenerator, OneEquationInTwoLettersIsOneQuestion)
                  *q);
     }
     EXPECT_GT(seen.twins(), 0);
+}
+
+TEST(RationalEquationsGenerator, AtMostOneWrongChoiceIsAnExcludedValue)
+{
+    // Hard once printed the answer as the only choice that was not an
+    // excluded value: every wrong choice held the extraneous root. One such
+    // wrong choice tests the student; all of them gave the answer away.
+    for (const MTopicOptions& options : topicPresets()) {
+        int kept = 0;
+        forEachTopicQuestion(rationalEquationsTopic(), options, 1, 500, [&](const MExpQuestion& q) {
+            const auto* equation = static_cast<const MEquation*>(q.bodyList().at(0)->getObject());
+            const MSolutionSet excluded = equation->findExcludedValues();
+            int holding = 0;
+            for (int i = 0; i < q.getNumChoices(); ++i) {
+                if (i == q.getCorrectIndex())
+                    continue;
+                const auto* set = static_cast<const MSolutionSet*>(q.choiceAt(i).at(0)->getObject());
+                bool holds = false;
+                for (int k = 0; k < set->count(); ++k) {
+                    MExpression value;
+                    for (int e = 0; set->solutionAt(k, value) && e < excluded.count(); ++e) {
+                        MExpression bad;
+                        holds = holds || (excluded.solutionAt(e, bad) && value.isEquivalentTo(bad));
+                    }
+                }
+                holding += holds ? 1 : 0;
+            }
+            EXPECT_LE(holding, 1) << options.name.toStdString() << ": " << q.getQuestionText().constData();
+            kept += holding;
+        }, true);
+        EXPECT_GT(kept, 0) << options.name.toStdString() << ": the extraneous root stays among the wrong choices";
+    }
 }
 
 }  // namespace mrationalequationsgenerator_test

@@ -4,6 +4,7 @@
 // the options dialog's rules.
 
 #include "statisticstopics.h"
+#include "choicelooks.h"
 #include "choicevalues.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -178,36 +179,64 @@ TEST(CenterAndSpreadAnswer, TwoModesReadWithAndThreeRefuseTheQuestion)
     }
 }
 
-TEST(CenterAndSpreadAnswer, WrongChoicesPrintWithTheAnswersPlaces)
+TEST(CenterAndSpreadAnswer, EveryChoiceWritesItsNumbersAsTheAnswerDoes)
 {
-    auto text = [](const QList<double>& values, std::initializer_list<MCenterAndSpreadFind> find,
-                   const G::Places* places) {
+    auto text = [](const QList<double>& values, std::initializer_list<MCenterAndSpreadFind> find) {
         MCenterAndSpreadFields fields;
         fields.setFind(find);
         bool refused = false;
         MExpQuestion q;
-        q.setChoice(0, G::buildAnswer(values, fields, 0, refused, places), true);
+        q.setChoice(0, G::buildAnswer(values, fields, 0, refused), true);
         return q.getChoiceText(0).toQString().simplified();
     };
+    // A whole median and mean read 9 and 9, never 9.0 and 9.00; a mode of
+    // halves keeps its half.
+    EXPECT_EQ(text({ 2, 4, 6, 8, 10, 12, 14, 16 }, { kFindMedian, kFindMean }), "Median = 9 and Mean = 9");
+    EXPECT_EQ(text({ 3, 3, 4.5, 4.5, 5 }, { kFindMode }), "3 and 4.5");
+    EXPECT_EQ(text({ 6110000, 6110000, 6120000 }, { kFindMedian }), "6110000");
+}
+
+TEST(CenterAndSpreadAnswer, AWrongChoiceTakesTheAnswersLook)
+{
     MCenterAndSpreadFields both;
     both.setFind({ kFindMedian, kFindMean });
-    // The answer for kEight: median 7.5, mean 8.13. A whole median and mean
-    // of another draw read 9.0 and 9.00, not as the one whole pair.
-    const G::Places places = G::answerPlaces(kEight, both);
-    EXPECT_EQ(places.byMeasure.value(kFindMedian), 1);
-    EXPECT_EQ(places.byMeasure.value(kFindMean), 2);
-    EXPECT_EQ(text({ 2, 4, 6, 8, 10, 12, 14, 16 }, { kFindMedian, kFindMean }, &places),
-              "Median = 9.0 and Mean = 9.00");
-    // A whole answer rounds the wrong values: 2.75 prints 3.
-    const G::Places whole = G::answerPlaces({ 2, 4, 6, 8, 10, 12, 14, 16 }, both);
-    EXPECT_EQ(text({ 1, 2, 2.5, 3, 4.5 }, { kFindMedian, kFindMean }, &whole), "Median = 3 and Mean = 3");
-    // Modes take the places of the answer's mode in their position.
+    // The answer for kEight: median 7.5, mean 8.13, one place and two; a
+    // draw with a whole median and mean looks otherwise.
+    const G::Look answer = G::lookOf(kEight, both);
+    EXPECT_EQ(answer.places, (QList<int>{ 1, 2 }));
+    EXPECT_EQ(answer.modes, 0);
+    EXPECT_FALSE(G::lookOf({ 2, 4, 6, 8, 10, 12, 14, 16 }, both) == answer);
+    // The same places in the other order are another look: a mean of one
+    // place beside a median of two.
+    EXPECT_FALSE(G::lookOf({ 1.25, 1.75, 3, 4 }, both) == answer);
     MCenterAndSpreadFields modes;
     modes.setFind({ kFindMode });
-    const G::Places modePlaces = G::answerPlaces({ 1, 1, 2.5, 2.5, 3 }, modes);
-    EXPECT_EQ(text({ 3, 3, 4, 4, 5 }, { kFindMode }, &modePlaces), "3 and 4.0");
-    // Without places every number prints as it is, as the answer does.
-    EXPECT_EQ(text({ 2, 4, 6, 8, 10, 12, 14, 16 }, { kFindMedian, kFindMean }, nullptr), "Median = 9 and Mean = 9");
+    EXPECT_EQ(G::lookOf({ 1, 1, 2.5, 2.5, 3 }, modes).modes, 2);
+}
+
+TEST(CenterAndSpreadAnswer, NoWrongChoiceAloneTakesATrailingZero)
+{
+    // Reading a dot plot once offered "Median = 16.0 and Mean = 16.00"
+    // beside the answer "Median = 14.5 and Mean = 15.19": the wrong choices
+    // were written to the answer's places, and only they ended in zeros.
+    const MTopicKitTopic topic = centerAndSpreadTopic("MReadingDotPlotGenerator");
+    for (const MTopicOptions& options : topicPresets()) {
+        SCOPED_TRACE(options.name.toStdString());
+        int zeros = 0;
+        QString example;
+        forEachTopicQuestion(topic, options, 1, 100, [&](const MExpQuestion& q) {
+            for (int i = 0; i < q.getNumChoices(); ++i) {
+                for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {
+                    const MChoiceLooks looks = choiceLooks(q.choiceAt(i), format);
+                    if (looks.read && looks.values.at(kLookTrailingZeros) == QLatin1String("yes")) {
+                        ++zeros;
+                        example = q.getChoiceText(i).toQString();
+                    }
+                }
+            }
+        }, true);
+        EXPECT_EQ(zeros, 0) << example.toStdString();
+    }
 }
 
 TEST(CenterAndSpreadAnswer, NoTwoChoicesNameOneValue)
@@ -413,9 +442,12 @@ TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
         });
         threadSrand(6);
         QSet<int> counts;
+        // A set whose draws never write their numbers to the answer's places
+        // rejects a question now and then; its draw still follows the options.
+        int rejected = 0;
         for (int i = 0; i < 60; ++i) {
             const auto q = question(*set);
-            ASSERT_FALSE(q->isRejected()) << c.given;
+            rejected += q->isRejected() ? 1 : 0;
             EXPECT_EQ(q->getSignature()[1], int(c.given));
             const G::Draw draw = drawOf(*set);
             EXPECT_EQ(draw.representation, int(c.given));
@@ -434,6 +466,7 @@ TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
                     EXPECT_EQ(v, std::round(v)) << "dot plots show whole numbers";
             }
         }
+        EXPECT_LE(rejected, 6) << c.given;
         EXPECT_EQ(*std::min_element(counts.begin(), counts.end()), c.lo);
         EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), c.hi);
     }

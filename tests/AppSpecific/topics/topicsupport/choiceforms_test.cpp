@@ -11,6 +11,8 @@
 #include "math/mnumber.h"
 #include "math/msolutionset.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 namespace choiceforms_test {
@@ -71,6 +73,40 @@ TEST(ChoiceForms, EquationsAndSetsReadTheirParts)
     set.addSolution(parsed("3/4"));
     set.addSolution(parsed("-0.5"));
     EXPECT_EQ(choiceforms::printedForm(MMathObject(set)), QStringLiteral("2 values fraction decimal 1"));
+}
+
+TEST(ChoiceForms, ALeadingMinusIsALookApartFromTheSignsBetweenTerms)
+{
+    struct Case
+    {
+        const char* right;
+        bool leading;
+        bool minusBetween;
+        bool plusBetween;
+    };
+    const Case cases[] = {
+        { "-m + n + p", true, false, true },
+        { "m - n + p", false, true, true },
+        { "-m - n - p", true, true, false },
+        { "-c/(d + r)", true, false, true },
+        { "(-d - r)/c", true, true, false },
+        { "c(d - r)", false, true, false },
+        { "-5", true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        const choiceforms::MPrintedLooks looks
+            = choiceforms::printedLooks(MMathObject(MEquation(parsed("x"), parsed(c.right))));
+        EXPECT_EQ(looks.leadingMinus, c.leading);
+        EXPECT_EQ(looks.minusBetweenTerms, c.minusBetween);
+        EXPECT_EQ(looks.plusBetweenTerms, c.plusBetween);
+    }
+    // The answer alone without a subtraction stands out only where the signs are asked for.
+    QList<choiceforms::MPrintedLooks> choices;
+    for (const char* right : { "-m + n + p", "-m - n - p", "-m + n - p", "-m - n + p" })
+        choices << choiceforms::printedLooks(MMathObject(MEquation(parsed("x"), parsed(right))));
+    EXPECT_EQ(choiceforms::loneLookOfAnswer(choices, 0), -1);
+    EXPECT_EQ(choiceforms::loneLookOfAnswer(choices, 0, 0, true), int(choiceforms::kLookMinusBetweenTerms));
 }
 
 } // namespace choiceforms_test
