@@ -149,6 +149,51 @@ TEST(TextRunTest, ARunMeasuredForTheLayoutIsTheRunPrinted)
     }
 }
 
+// Glyphs drawn from their kept run at the top left of a box, stretched as a
+// brace or bracket is, land pixel for pixel where text laid out in the box
+// lands, drawn again or on an image of another resolution.
+TEST(TextRunTest, TextFromTheTopOfABoxLandsAsTextLaidOutInIt)
+{
+    const QFont text = defaultFont();
+    const QFont fonts[] = { glyphFontFor(text), glyphFontFor(symbolFont(text, false)) };
+    struct Scale { double x; double y; } scales[] = { { 1.0, -1.0 }, { 1.3, -2.6 }, { 0.8, -4.1 } };
+    for (int dotsPerMeter : { 3780, 11811 }) {
+        for (const QFont& font : fonts) {
+            for (const char* glyph : { "{", "}", "(", "[" }) {
+                for (const Scale& scale : scales) {
+                    SCOPED_TRACE(font.family().toStdString() + " '" + glyph + "' " + std::to_string(scale.y) + " "
+                                 + std::to_string(dotsPerMeter));
+                    const QString glyphs = glyphTextFor(font, glyph);
+                    auto paint = [&](bool fromRun) {
+                        QImage image(160, 240, QImage::Format_ARGB32_Premultiplied);
+                        image.setDotsPerMeterX(dotsPerMeter);
+                        image.setDotsPerMeterY(dotsPerMeter);
+                        image.fill(Qt::white);
+                        QPainter painter(&image);
+                        setUpTwipsPainter(&painter, 0, 1.0);
+                        painter.setFont(font);
+                        painter.translate(300, -200);
+                        painter.scale(scale.x, scale.y);
+                        const QRect box(0, 0, 400, 600);
+                        for (int round = 0; round < 2; ++round) {
+                            if (fromRun)
+                                drawTextFromTop(&painter, box, glyphs);
+                            else
+                                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
+                            painter.translate(500, 0);
+                        }
+                        painter.end();
+                        return image;
+                    };
+                    const QImage laidOut = paint(false);
+                    EXPECT_TRUE(hasInk(laidOut));
+                    EXPECT_EQ(paint(true), laidOut);
+                }
+            }
+        }
+    }
+}
+
 TEST(TextRunTest, EmptyTextKeepsThePenAndThePainterFont)
 {
     TwipsCanvas canvas;

@@ -101,6 +101,9 @@ struct RunData
     // strikes out (drawing text draws the lines too), or that did not lay out.
     bool drawnAsGlyphs = false;
     QList<QGlyphRun> glyphs;
+    // The line's ascent as shaped: where the baseline lies below the top of
+    // the line, for drawing the run from its top.
+    qreal ascent = 0;
 };
 
 // The runs of the thread in two generations. A run found in the older one
@@ -237,6 +240,7 @@ int shape(QPainter* painter, const QString& glyphs, RunData& data)
         return -1;
     // The glyphs stand on the line's baseline; drawing puts it at the pen.
     const qreal ascent = line.ascent();
+    data.ascent = ascent;
     data.glyphs = layout.glyphRuns();
     for (QGlyphRun& run : data.glyphs) {
         QVector<QPointF> positions = run.positions();
@@ -634,6 +638,21 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
     if (!measureOnly)
         position.x += width;
     return run.extent(width);
+}
+
+void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs)
+{
+    RunData* data = glyphs.isEmpty() ? nullptr : runData(painter, painter->font(), glyphs, RunUse::Draw);
+    if (data && !data->shaped)
+        shape(painter, glyphs, *data);
+    if (data && data->drawnAsGlyphs && drawsGlyphRuns(painter)) {
+        // The line's top at the box's, as text laid out in the box stands.
+        const QPointF baseline(box.left(), box.top() + data->ascent);
+        for (const QGlyphRun& run : qAsConst(data->glyphs))
+            painter->drawGlyphRun(baseline, run);
+        return;
+    }
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
 }
 
 MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<MTextPiece>& pieces,

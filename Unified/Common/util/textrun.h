@@ -114,6 +114,10 @@ private:
 };
 // Draws the runs that wait on the painter, if any.
 void flushTextRuns(QPainter* painter);
+// Draws the glyphs in the painter's font as text laid out at the top left of
+// the box draws them, from the shaped run kept for the font and glyphs: a
+// glyph drawn again and again (a stretched brace or bracket) is shaped once.
+void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs);
 // Draws the waiting runs, and draws the runs of its lifetime at once.
 class MUnbatchedTextRuns
 {
