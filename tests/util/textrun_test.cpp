@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -151,7 +152,8 @@ TEST(TextRunTest, ARunMeasuredForTheLayoutIsTheRunPrinted)
 
 // Glyphs drawn from their kept run at the top left of a box, stretched as a
 // brace or bracket is, land pixel for pixel where text laid out in the box
-// lands, drawn again or on an image of another resolution.
+// lands, drawn again, on an image of another resolution, or waiting in a
+// batch of runs.
 TEST(TextRunTest, TextFromTheTopOfABoxLandsAsTextLaidOutInIt)
 {
     const QFont text = defaultFont();
@@ -164,7 +166,8 @@ TEST(TextRunTest, TextFromTheTopOfABoxLandsAsTextLaidOutInIt)
                     SCOPED_TRACE(font.family().toStdString() + " '" + glyph + "' " + std::to_string(scale.y) + " "
                                  + std::to_string(dotsPerMeter));
                     const QString glyphs = glyphTextFor(font, glyph);
-                    auto paint = [&](bool fromRun) {
+                    enum Way { kLaidOut, kFromRun, kInBatch };
+                    auto paint = [&](Way way) {
                         QImage image(160, 240, QImage::Format_ARGB32_Premultiplied);
                         image.setDotsPerMeterX(dotsPerMeter);
                         image.setDotsPerMeterY(dotsPerMeter);
@@ -175,19 +178,24 @@ TEST(TextRunTest, TextFromTheTopOfABoxLandsAsTextLaidOutInIt)
                         painter.translate(300, -200);
                         painter.scale(scale.x, scale.y);
                         const QRect box(0, 0, 400, 600);
+                        std::optional<MTextRunBatch> batch;
+                        if (way == kInBatch)
+                            batch.emplace(&painter);
                         for (int round = 0; round < 2; ++round) {
-                            if (fromRun)
+                            if (way != kLaidOut)
                                 drawTextFromTop(&painter, box, glyphs);
                             else
                                 painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
                             painter.translate(500, 0);
                         }
+                        batch.reset();
                         painter.end();
                         return image;
                     };
-                    const QImage laidOut = paint(false);
+                    const QImage laidOut = paint(kLaidOut);
                     EXPECT_TRUE(hasInk(laidOut));
-                    EXPECT_EQ(paint(true), laidOut);
+                    EXPECT_EQ(paint(kFromRun), laidOut);
+                    EXPECT_EQ(paint(kInBatch), laidOut);
                 }
             }
         }

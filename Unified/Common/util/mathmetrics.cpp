@@ -190,7 +190,6 @@ MTextExtent drawStretchedDelimiter(QPainter* painter, const QFont& font, const Q
         painter->setFont(glyphFont);
         painter->translate(box.x, box.top);
         painter->scale(sx, -sy);
-        flushTextRuns(painter);
         drawTextFromTop(painter, QRect(0, 0, int(w / sx), int(box.height / sy)), glyphs);
         painter->restore();
     }

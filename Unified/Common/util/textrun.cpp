@@ -487,7 +487,7 @@ void drawWaitingRuns(TextBatch& batch)
 // Puts the run, with its baseline on an upright painter, into the open
 // batch; false when it is to be drawn at once (no batch, or one that the
 // run cannot wait in, whose runs are drawn first).
-bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const QPoint& baseline,
+bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const QPointF& baseline,
                  const QTransform& upright)
 {
     TextBatch& batch = textBatch();
@@ -500,7 +500,7 @@ bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const 
         return false;
     }
     const QPen& pen = painter->pen();
-    const QPointF origin(baseline);
+    const QPointF& origin = baseline;
     for (const QGlyphRun& run : qAsConst(data->glyphs)) {
         const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
@@ -645,9 +645,13 @@ void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs)
     RunData* data = glyphs.isEmpty() ? nullptr : runData(painter, painter->font(), glyphs, RunUse::Draw);
     if (data && !data->shaped)
         shape(painter, glyphs, *data);
+    // The line's top at the box's, as text laid out in the box stands.
+    const QPointF baseline(box.left(), box.top() + (data ? data->ascent : 0));
+    // In an open batch the glyphs wait in the painter's turn; where they
+    // cannot, the runs that waited are drawn already.
+    if (waitInBatch(painter, glyphs, data, baseline, painter->worldTransform()))
+        return;
     if (data && data->drawnAsGlyphs && drawsGlyphRuns(painter)) {
-        // The line's top at the box's, as text laid out in the box stands.
-        const QPointF baseline(box.left(), box.top() + data->ascent);
         for (const QGlyphRun& run : qAsConst(data->glyphs))
             painter->drawGlyphRun(baseline, run);
         return;

@@ -117,6 +117,7 @@ void flushTextRuns(QPainter* painter);
 // Draws the glyphs in the painter's font as text laid out at the top left of
 // the box draws them, from the shaped run kept for the font and glyphs: a
 // glyph drawn again and again (a stretched brace or bracket) is shaped once.
+// In an open batch they wait in the painter's turn, after the runs waiting.
 void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs);
 // Draws the waiting runs, and draws the runs of its lifetime at once.
 class MUnbatchedTextRuns
