@@ -374,11 +374,11 @@ TEST_F(DocumentLayoutTest, PrintingNeedsAPagedDevice)
     EXPECT_EQ(question(0, 0)->painted, 0) << "an image is not a paged device";
 }
 
-// A print job after counting its pages, and the next job, measure the answer
-// entries of the printer once, not again after each count on the scratch
-// image; a changed question is measured again on both. Every page of a job
+// A print job after counting its pages, and the next job, read the measures
+// and places of the count: the PDF writer measures nothing of its own, and
+// a changed question is measured again once for both. Every page of a job
 // draws from the one layout of its first page.
-TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
+TEST_F(DocumentLayoutTest, PrintJobsReadTheMeasuresOfTheCount)
 {
     for (int i = 0; i < 6; ++i)
         addSet(1, kThirdOfPage);
@@ -395,13 +395,13 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
     const int pages = printJob();
     EXPECT_EQ(pages, 3);
     const int entries = question(0, 0)->entriesMeasured;
-    EXPECT_EQ(entries, 2) << "once for the count, once for the printer";
-    // One walk over the sets and one answer sheet for the count, the same
-    // for the printer: nothing is laid out again for each page or count.
+    EXPECT_EQ(entries, 1) << "once for the count, which the printer reads";
+    // One walk over the sets and one answer sheet for the count and the
+    // printer together: nothing is laid out again for each page, job or count.
     const MLayoutCounts first = doc().layoutCounts();
-    EXPECT_EQ(first.placingWalks, 2);
-    EXPECT_EQ(first.answerSheetsPlaced, 2);
-    EXPECT_EQ(first.questionsMeasured, 2 * 6);
+    EXPECT_EQ(first.placingWalks, 1);
+    EXPECT_EQ(first.answerSheetsPlaced, 1);
+    EXPECT_EQ(first.questionsMeasured, 6);
     EXPECT_EQ(printJob(), pages);
     EXPECT_EQ(question(0, 0)->entriesMeasured, entries);
     EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks);
@@ -414,10 +414,10 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
 
     question(0, 0)->setEntrySize(QSize(2592, 600));
     EXPECT_EQ(printJob(), pages);
-    EXPECT_EQ(question(0, 0)->entriesMeasured, entries + 2);
+    EXPECT_EQ(question(0, 0)->entriesMeasured, entries + 1);
     EXPECT_EQ(question(1, 0)->entriesMeasured, entries);
-    EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks + 2);
-    EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured + 2) << "the changed one only";
+    EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks + 1);
+    EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured + 1) << "the changed one only";
 }
 
 // After a change the walk takes up again at the set before it and, once a

@@ -6,9 +6,12 @@
 #include "support/testthread.h"
 
 #include <QFontMetrics>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +104,99 @@ TEST(TextRunTest, RememberedWidthsStayThoseOfTheirFontAndDevice)
                           measuredWidth(screen.image, glyphFontFor(font), glyphs));
                 EXPECT_EQ(drawTextRun(&finePainter, font, run, pen, 1).width(),
                           measuredWidth(fine, glyphFontFor(font), glyphs));
+            }
+        }
+    }
+}
+
+// A run of a font sized in pixels, measured for the layout on the 96-dpi
+// image and drawn once there, is drawn on a finer image and on a PDF writer
+// as it was shaped: neither measured nor shaped again. A font sized in
+// points has other widths at another resolution, so it is measured anew.
+TEST(TextRunTest, ARunMeasuredForTheLayoutIsTheRunPrinted)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage fine(200, 200, QImage::Format_ARGB32_Premultiplied);
+    fine.setDotsPerMeterX(11811);
+    fine.setDotsPerMeterY(11811);
+    fine.fill(Qt::white);
+    QPdfWriter writer(folder.filePath(QStringLiteral("runs.pdf")));
+    QPainter finePainter(&fine);
+    QPainter pdfPainter(&writer);
+    QFont points = defaultFont();
+    points.setPointSize(12);
+    struct Case { const char* device; QPainter* painter; QFont font; quint64 measured; quint64 shaped; };
+    const Case cases[] = {
+        { "finer image", &finePainter, defaultFont(), 0, 0 },
+        { "PDF writer", &pdfPainter, defaultFont(), 0, 0 },
+        { "PDF writer, points", &pdfPainter, points, 0, 1 },
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        TwipsCanvas screen;
+        const QString run = QStringLiteral("x = %1").arg(7300 + serial++);
+        MIntPoint pen(0, 0);
+        const MTextExtent measured = drawTextRun(screen.get(), c.font, run, pen, 1);
+        drawTextRun(screen.get(), c.font, run, pen, 0);
+        const MTextRunShapings before = textRunShapings();
+        MIntPoint printed(0, -400);
+        const MTextExtent drawn = drawTextRun(c.painter, c.font, run, printed, 0);
+        EXPECT_EQ(textRunShapings().measured - before.measured, c.measured);
+        EXPECT_EQ(textRunShapings().shaped - before.shaped, c.shaped);
+        if (c.font.pixelSize() > 0)
+            EXPECT_EQ(drawn.width(), measured.width());
+    }
+}
+
+// Glyphs drawn from their kept run at the top left of a box, stretched as a
+// brace or bracket is, land pixel for pixel where text laid out in the box
+// lands, drawn again, on an image of another resolution, or waiting in a
+// batch of runs.
+TEST(TextRunTest, TextFromTheTopOfABoxLandsAsTextLaidOutInIt)
+{
+    const QFont text = defaultFont();
+    const QFont fonts[] = { glyphFontFor(text), glyphFontFor(symbolFont(text, false)) };
+    struct Scale { double x; double y; } scales[] = { { 1.0, -1.0 }, { 1.3, -2.6 }, { 0.8, -4.1 } };
+    for (int dotsPerMeter : { 3780, 11811 }) {
+        for (const QFont& font : fonts) {
+            for (const char* glyph : { "{", "}", "(", "[" }) {
+                for (const Scale& scale : scales) {
+                    SCOPED_TRACE(font.family().toStdString() + " '" + glyph + "' " + std::to_string(scale.y) + " "
+                                 + std::to_string(dotsPerMeter));
+                    const QString glyphs = glyphTextFor(font, glyph);
+                    enum Way { kLaidOut, kFromRun, kInBatch };
+                    auto paint = [&](Way way) {
+                        QImage image(160, 240, QImage::Format_ARGB32_Premultiplied);
+                        image.setDotsPerMeterX(dotsPerMeter);
+                        image.setDotsPerMeterY(dotsPerMeter);
+                        image.fill(Qt::white);
+                        QPainter painter(&image);
+                        setUpTwipsPainter(&painter, 0, 1.0);
+                        painter.setFont(font);
+                        painter.translate(300, -200);
+                        painter.scale(scale.x, scale.y);
+                        const QRect box(0, 0, 400, 600);
+                        std::optional<MTextRunBatch> batch;
+                        if (way == kInBatch)
+                            batch.emplace(&painter);
+                        for (int round = 0; round < 2; ++round) {
+                            if (way != kLaidOut)
+                                drawTextFromTop(&painter, box, glyphs);
+                            else
+                                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
+                            painter.translate(500, 0);
+                        }
+                        batch.reset();
+                        painter.end();
+                        return image;
+                    };
+                    const QImage laidOut = paint(kLaidOut);
+                    EXPECT_TRUE(hasInk(laidOut));
+                    EXPECT_EQ(paint(kFromRun), laidOut);
+                    EXPECT_EQ(paint(kInBatch), laidOut);
+                }
             }
         }
     }

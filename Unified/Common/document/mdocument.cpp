@@ -44,7 +44,7 @@ MDocument::MDocument(QObject* parent)
     , m_pageCount(1)
     , m_exportMode(false)
     , m_layoutCounts(std::make_unique<MLayoutCounts>())
-    , m_referenceLayout(std::make_unique<MDocumentLayout>(*this, nullptr, *m_layoutCounts))
+    , m_layout(std::make_unique<MDocumentLayout>(*this, *m_layoutCounts))
 {
 }
 

@@ -191,9 +191,9 @@ public:
     // are the context's (mdocumentcontext.h).
     // A cursor at the top of page 1 of this document's paper and margins.
     MPageCursor makePageCursor() const;
-    // The pages are laid out once for each state of the document, in a
-    // record per measuring resolution (mdocumentlayout.h), which painting,
-    // counting, printing and the hit tests read.
+    // The pages are laid out once for each state of the document, in one
+    // record (mdocumentlayout.h), which painting on every device, counting,
+    // printing and the hit tests read.
     // Paints what lands on the page, laying out from page 1 as far as the
     // page (and only that far) where the record does not reach it yet.
     void paintPage(QPainter* painter, int page, const MPageOptions& options);
@@ -213,7 +213,7 @@ public:
     int countPrintPages(int answerFormat, bool includeAssignment);
     // Only on page 1: whether the point lies in the heading, and its rectangle.
     bool isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const;
-    // What the layout records measured and placed so far.
+    // What the layout record measured and placed so far.
     const MLayoutCounts& layoutCounts() const { return *m_layoutCounts; }
     // The two notice lines at the foot of a printed page.
     void paintFurniture(QPainter* painter);
@@ -396,15 +396,12 @@ private:
     int m_signalledOrientation;
     int m_pageCount;
     bool m_exportMode;
-    // The layout records (mdocument_layout.cpp): the reference one, and one
-    // for the last device of another resolution. Both are ready for the
-    // document as it is once layoutFor returns; the caller releases them.
-    MDocumentLayout& layoutFor(QPainter* painter) const;
-    MDocumentLayout& referenceLayout() const;
+    // The layout record (mdocument_layout.cpp), ready for the document as it
+    // is once preparedLayout returns; the caller releases it.
+    MDocumentLayout& preparedLayout() const;
     void paintFrom(MDocumentLayout& layout, QPainter* painter, int page, const MPageOptions& options);
     std::unique_ptr<MLayoutCounts> m_layoutCounts;
-    std::unique_ptr<MDocumentLayout> m_referenceLayout;
-    mutable std::unique_ptr<MDocumentLayout> m_deviceLayout;
+    std::unique_ptr<MDocumentLayout> m_layout;
     // The foot notice's text, made at a job's first page and drawn on all
     // its pages (reading the date costs more than drawing it).
     QString pageNotice();

@@ -3,10 +3,10 @@
 //
 // A page cursor walks down the pages from page 1: the heading, each set's
 // directions and questions and the answer sheet ask it for places. The walk
-// and what it measured are kept in a layout record (mdocumentlayout.h) for
-// each measuring resolution, made once for each state of the document, and
-// every page is painted from it: only the blocks that land on the page are
-// drawn, and nothing is measured again. The walk goes only as far as the
+// and what it measured are kept in one layout record (mdocumentlayout.h),
+// made once for each state of the document, and every page is painted from
+// it, on the screen as on a printer or a PDF writer: only the blocks that
+// land on the page are drawn, and nothing is measured again. The walk goes only as far as the
 // pages asked for so far; counting pages takes it to the end.
 
 #include "mdocument.h"
@@ -67,23 +67,10 @@ MPageCursor MDocument::makePageCursor() const
     return cursor;
 }
 
-MDocumentLayout& MDocument::referenceLayout() const
+MDocumentLayout& MDocument::preparedLayout() const
 {
-    m_referenceLayout->prepare(nullptr);
-    return *m_referenceLayout;
-}
-
-MDocumentLayout& MDocument::layoutFor(QPainter* painter) const
-{
-    // A device's record takes its question sizes from the reference record,
-    // which is ready first.
-    MDocumentLayout& reference = referenceLayout();
-    if (MDocumentLayout::isReferenceDevice(painter))
-        return reference;
-    if (!m_deviceLayout)
-        m_deviceLayout = std::make_unique<MDocumentLayout>(*this, m_referenceLayout.get(), *m_layoutCounts);
-    m_deviceLayout->prepare(painter);
-    return *m_deviceLayout;
+    m_layout->prepare();
+    return *m_layout;
 }
 
 namespace {
@@ -109,7 +96,7 @@ void MDocument::paintPage(QPainter* painter, int page, const MPageOptions& optio
     // keeps its order whether or not the record needed measuring.
     if (options.furniture)
         paintFurniture(painter);
-    MDocumentLayout& layout = layoutFor(painter);
+    MDocumentLayout& layout = preparedLayout();
     const ReleasedAtEnd released(layout);
     paintFrom(layout, painter, page, options);
 }
@@ -141,7 +128,7 @@ void MDocument::paintFrom(MDocumentLayout& layout, QPainter* painter, int page, 
 
 void MDocument::paintScreenPage(QPainter* painter, int page)
 {
-    MDocumentLayout& layout = referenceLayout();
+    MDocumentLayout& layout = preparedLayout();
     const ReleasedAtEnd released(layout);
     MPageOptions options;
     options.furniture = false;
@@ -176,7 +163,7 @@ void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, MAnsw
 
 double MDocument::countPages(MAnswerSheet answerSheet)
 {
-    MDocumentLayout& layout = referenceLayout();
+    MDocumentLayout& layout = preparedLayout();
     const ReleasedAtEnd released(layout);
     layout.placeThrough(INT_MAX);
     const MPageCursor& end = answerSheet == MAnswerSheet::None
@@ -215,7 +202,7 @@ bool MDocument::isPointInHeading(int page, const MIntPoint& point, MIntRect* rec
 {
     if (page != 1)
         return false;
-    MDocumentLayout& layout = referenceLayout();
+    MDocumentLayout& layout = preparedLayout();
     const ReleasedAtEnd released(layout);
     const MIntRect area = layout.headingRect();
     if (!area.contains(point.x, point.y))

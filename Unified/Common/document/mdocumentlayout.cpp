@@ -20,9 +20,6 @@
 
 namespace {
 
-// The resolution that the reference record measures at, that of the
-// scratch image.
-constexpr int kReferenceDpi = 96;
 // Measures of this many questions gone at least are kept before they go.
 constexpr int kSpareMeasures = 256;
 
@@ -51,8 +48,8 @@ MTextExtent measureTitleRun(QPainter* painter, const QFont& font, const QString&
 
 } // namespace
 
-MDocumentLayout::MDocumentLayout(const MDocument& document, MDocumentLayout* reference, MLayoutCounts& counts)
-    : m_document(document), m_reference(reference), m_counts(counts)
+MDocumentLayout::MDocumentLayout(const MDocument& document, MLayoutCounts& counts)
+    : m_document(document), m_counts(counts)
 {
 }
 
@@ -60,8 +57,7 @@ MDocumentLayout::~MDocumentLayout() = default;
 
 bool MDocumentLayout::MeasureKey::operator==(const MeasureKey& other) const
 {
-    return dpiX == other.dpiX && dpiY == other.dpiY && deviceType == other.deviceType
-        && printableWidth == other.printableWidth && minimumWidth == other.minimumWidth
+    return printableWidth == other.printableWidth && minimumWidth == other.minimumWidth
         && unicodeSymbols == other.unicodeSymbols && defaultFont == other.defaultFont
         && headingFont == other.headingFont;
 }
@@ -71,25 +67,9 @@ bool MDocumentLayout::PlaceKey::operator==(const PlaceKey& other) const
     return start == other.start && layoutStyle == other.layoutStyle && heading == other.heading;
 }
 
-bool MDocumentLayout::isReferenceDevice(const QPainter* painter)
-{
-    const QPaintDevice* device = painter ? painter->device() : nullptr;
-    return !device
-        || (device->devType() == QInternal::Image && device->logicalDpiX() == kReferenceDpi
-            && device->logicalDpiY() == kReferenceDpi);
-}
-
-MDocumentLayout::MeasureKey MDocumentLayout::measureKeyFor(const QPainter* measuring) const
+MDocumentLayout::MeasureKey MDocumentLayout::measureKey() const
 {
     MeasureKey key;
-    if (!m_reference) {
-        key.dpiX = key.dpiY = kReferenceDpi;
-        key.deviceType = QInternal::Image;
-    } else if (const QPaintDevice* device = measuring ? measuring->device() : nullptr) {
-        key.dpiX = device->logicalDpiX();
-        key.dpiY = device->logicalDpiY();
-        key.deviceType = device->devType();
-    }
     // Directions are broken for the printable width of the registered
     // document, and questions are at least as wide as its columns ask.
     const MDocumentContext* context = currentDocumentContext();
@@ -213,10 +193,9 @@ void MDocumentLayout::rememberDocument()
 
 // --- getting ready -----------------------------------------------------------------
 
-void MDocumentLayout::prepare(QPainter* measuring)
+void MDocumentLayout::prepare()
 {
-    m_painter = measuring;
-    const MeasureKey measureKey = measureKeyFor(measuring);
+    const MeasureKey measureKey = this->measureKey();
     if (!m_measured || !(measureKey == m_measureKey)) {
         // Other text widths: nothing measured holds.
         m_questions.clear();
@@ -394,8 +373,6 @@ void MDocumentLayout::dropMeasuresOfQuestionsGone()
 
 QPainter* MDocumentLayout::measuringPainter()
 {
-    if (m_painter)
-        return m_painter;
     if (!m_scratch)
         m_scratch = std::make_unique<MScratchTwipsPainter>();
     return m_scratch->painter();
@@ -403,10 +380,7 @@ QPainter* MDocumentLayout::measuringPainter()
 
 void MDocumentLayout::release()
 {
-    m_painter = nullptr;
     m_scratch.reset();
-    if (m_reference)
-        m_reference->release();
 }
 
 // --- placing ------------------------------------------------------------------------
@@ -430,8 +404,7 @@ void MDocumentLayout::placeThrough(int page)
             m_remembered = directions;
             m_haveRemembered = true;
         }
-        if (!m_reference)
-            publishPlaces(from);
+        publishPlaces(from);
     }
     if (!m_next) {
         m_walkComplete = true;
@@ -547,9 +520,6 @@ const MQuestionBlock& MDocumentLayout::blockOf(MQuestion& question)
         return measured.block;
     }
     measured.trailingSpace = trailing;
-    // Every output breaks the questions into pages alike.
-    if (m_reference)
-        measured.block.size = m_reference->questionSize(question);
     return measured.block;
 }
 

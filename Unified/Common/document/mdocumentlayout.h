@@ -26,12 +26,11 @@
 // blocks are taken over. So one change places the sets from the change to
 // where its effect on the page breaks ends, not every set after it.
 //
-// One record serves counting, the screen and the hit tests: the reference
-// record, measured on a 96-dpi scratch image, which also writes each
-// question's and set's placement. A device of another resolution (a PDF
-// writer, a printer) gets a record of its own, whose text is measured on
-// the device; its questions keep the block sizes of the reference record,
-// so that every output breaks the questions into pages alike.
+// One record serves counting, the screen, printing and the hit tests,
+// measured on a 96-dpi scratch image; it also writes each question's and
+// set's placement. Its fonts are sized in pixels, which are page units
+// here, so their text measures alike on every device (textrun.h): a printer
+// or a PDF writer paints the pages from the measures the first layout made.
 
 #include "questions/mheading.h"
 #include "questions/mpagecursor.h"
@@ -81,24 +80,19 @@ struct MAnswerSheetPlacement
 class MDocumentLayout : public MSetMeasures
 {
 public:
-    // The reference record has none; a device's record takes its question
-    // sizes from the reference one.
-    MDocumentLayout(const MDocument& document, MDocumentLayout* reference, MLayoutCounts& counts);
+    MDocumentLayout(const MDocument& document, MLayoutCounts& counts);
     ~MDocumentLayout() override;
     MDocumentLayout(const MDocumentLayout&) = delete;
     MDocumentLayout& operator=(const MDocumentLayout&) = delete;
 
-    // Whether the reference record measures for the painter's device.
-    static bool isReferenceDevice(const QPainter* painter);
-
-    // Ready for the document as it is, measuring on the painter (null: the
-    // reference's scratch image when something needs measuring).
-    void prepare(QPainter* measuring);
+    // Ready for the document as it is, measuring on the scratch image when
+    // something needs measuring.
+    void prepare();
     // Places sets until the cursor has passed the page (INT_MAX: all).
     void placeThrough(int page);
     // The answer sheet after all the sets, placed on first use.
     const MAnswerSheetPlacement& answerSheet(bool oddOnly);
-    // Lets go of the painter that prepare was given.
+    // Lets go of the scratch image.
     void release();
 
     const MHeadingBlock& heading() const { return m_heading; }
@@ -121,9 +115,6 @@ public:
 private:
     struct MeasureKey
     {
-        int dpiX = 0;
-        int dpiY = 0;
-        int deviceType = 0;
         int printableWidth = 0;
         int minimumWidth = 0;
         QString defaultFont;
@@ -138,9 +129,8 @@ private:
         MHeading heading;
         bool operator==(const PlaceKey& other) const;
     };
-    // A question as measured: its block (the reference record's size, in a
-    // device's record) and its entry, each while its layout revision holds;
-    // the block's trailing space as placed.
+    // A question as measured: its block and its entry, each while its layout
+    // revision holds; the block's trailing space as placed.
     struct MeasuredQuestion
     {
         const MQuestion* question = nullptr;
@@ -214,7 +204,7 @@ private:
         bool sheetPlaced[2] = { false, false };
     };
 
-    MeasureKey measureKeyFor(const QPainter* measuring) const;
+    MeasureKey measureKey() const;
     bool placeKeyHolds() const;
     // How the sets and questions differ from those that the record last
     // placed, as they were then for the layout.
@@ -234,13 +224,11 @@ private:
     const MQuestionBlock& blockOf(MQuestion& question);
     MeasuredSet& measuredSet(const MGenerator& set);
     // Writes where the blocks from that index on went into their questions
-    // and sets (the reference record only).
+    // and sets.
     void publishPlaces(int from);
 
     const MDocument& m_document;
-    MDocumentLayout* m_reference;
     MLayoutCounts& m_counts;
-    QPainter* m_painter = nullptr;
     std::unique_ptr<MScratchTwipsPainter> m_scratch;
     bool m_measured = false;
     bool m_placed = false;

@@ -190,9 +190,7 @@ MTextExtent drawStretchedDelimiter(QPainter* painter, const QFont& font, const Q
         painter->setFont(glyphFont);
         painter->translate(box.x, box.top);
         painter->scale(sx, -sy);
-        flushTextRuns(painter);
-        painter->drawText(QRect(0, 0, int(w / sx), int(box.height / sy)),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
+        drawTextFromTop(painter, QRect(0, 0, int(w / sx), int(box.height / sy)), glyphs);
         painter->restore();
     }
     position.x += w;

@@ -60,35 +60,35 @@ int letterShare(const LetterShare (&shares)[N], int width, char letter)
 // Shaping a run to measure it is the costliest step of layout, and the same
 // few runs (digits, signs, letters) come back on every question: their
 // widths are kept per thread, by what of the painter's font a width depends
-// on and the kind and resolution of its device.
+// on. A font sized in pixels gives its glyphs the same advances on every
+// device (the pixel size is in page units, whatever the device's
+// resolution), so a run measured for the layout on the scratch image is the
+// run drawn on the screen, a printer or a PDF writer; only a font sized in
+// points is measured again for each resolution.
 struct RunKey
 {
     MFontKey font;
-    int deviceType;
     int dpiX;
     int dpiY;
     QString glyphs;
 
     RunKey(const QFont& font, const QPaintDevice& device, const QString& text)
         : font(font)
-        , deviceType(device.devType())
-        , dpiX(device.logicalDpiX())
-        , dpiY(device.logicalDpiY())
+        , dpiX(font.pixelSize() > 0 ? 0 : device.logicalDpiX())
+        , dpiY(font.pixelSize() > 0 ? 0 : device.logicalDpiY())
         , glyphs(text)
     {
     }
 
     bool operator==(const RunKey& other) const
     {
-        return deviceType == other.deviceType && dpiX == other.dpiX && dpiY == other.dpiY
-            && glyphs == other.glyphs && font == other.font;
+        return dpiX == other.dpiX && dpiY == other.dpiY && glyphs == other.glyphs && font == other.font;
     }
 };
 
 uint qHash(const RunKey& key, uint seed = 0)
 {
-    return ::qHash(key.glyphs, seed) ^ qHash(key.font, seed)
-        ^ uint(key.dpiX * 131 + key.dpiY * 17 + key.deviceType);
+    return ::qHash(key.glyphs, seed) ^ qHash(key.font, seed) ^ uint(key.dpiX * 131 + key.dpiY * 17);
 }
 
 // What is kept of a run: its width, and once it has been drawn its shaped
@@ -101,6 +101,9 @@ struct RunData
     // strikes out (drawing text draws the lines too), or that did not lay out.
     bool drawnAsGlyphs = false;
     QList<QGlyphRun> glyphs;
+    // The line's ascent as shaped: where the baseline lies below the top of
+    // the line, for drawing the run from its top.
+    qreal ascent = 0;
 };
 
 // The runs of the thread in two generations. A run found in the older one
@@ -209,47 +212,35 @@ RunData* keptRun(const RunKey& key)
     return keepRecent(key, std::move(data));
 }
 
-// The run of the key, which holds the painter's font and device, measured
-// when it is new.
-RunData* runDataFor(QPainter* painter, const RunKey& key)
+thread_local MTextRunShapings t_shapings;
+
+// The run's width as the painter's font metrics give it (the font is the
+// run's, set on the painter).
+int measuredWidth(QPainter* painter, const QString& glyphs)
 {
-    if (RunData* kept = keptRun(key))
-        return kept;
-    RunData data;
-    data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
-    return keepRecent(key, std::move(data));
+    ++t_shapings.measured;
+    return painter->fontMetrics().horizontalAdvance(glyphs);
 }
 
-// Null without a device to measure on. The font is the one the painter
-// holds (a run's glyph font, set on it).
-RunData* runData(QPainter* painter, const QFont& font, const QString& glyphs)
-{
-    const QPaintDevice* device = painter->device();
-    if (!device)
-        return nullptr;
-    return runDataFor(painter, RunKey(font, *device, glyphs));
-}
-
-int runWidth(QPainter* painter, const QFont& font, const QString& glyphs)
-{
-    const RunData* data = runData(painter, font, glyphs);
-    return data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
-}
-
-void shape(QPainter* painter, const QString& glyphs, RunData& data)
+// Shapes the run into the glyphs that drawing it draws. Returns the width of
+// that shaping, which is the width the font metrics give, or -1 for a run
+// drawn as text.
+int shape(QPainter* painter, const QString& glyphs, RunData& data)
 {
     data.shaped = true;
     const QFont& font = painter->font();
     if (font.underline() || font.strikeOut() || font.overline() || !keepsGlyphRuns())
-        return;
+        return -1;
+    ++t_shapings.shaped;
     QTextLayout layout(glyphs, font, painter->device());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
     if (!line.isValid())
-        return;
+        return -1;
     // The glyphs stand on the line's baseline; drawing puts it at the pen.
     const qreal ascent = line.ascent();
+    data.ascent = ascent;
     data.glyphs = layout.glyphRuns();
     for (QGlyphRun& run : data.glyphs) {
         QVector<QPointF> positions = run.positions();
@@ -258,6 +249,38 @@ void shape(QPainter* painter, const QString& glyphs, RunData& data)
         run.setPositions(positions);
     }
     data.drawnAsGlyphs = true;
+    return qRound(line.horizontalAdvance());
+}
+
+enum class RunUse { Measure, Draw };
+
+// The run of the key, which holds the painter's font, measured when it is
+// new: a run met first to be drawn is shaped once, for its glyphs and its
+// width together.
+RunData* runDataFor(QPainter* painter, const RunKey& key, RunUse use)
+{
+    if (RunData* kept = keptRun(key))
+        return kept;
+    RunData data;
+    const int shapedWidth = use == RunUse::Draw && !key.glyphs.isEmpty() ? shape(painter, key.glyphs, data) : -1;
+    data.width = shapedWidth >= 0 ? shapedWidth : measuredWidth(painter, key.glyphs);
+    return keepRecent(key, std::move(data));
+}
+
+// Null without a device to measure on. The font is the one the painter
+// holds (a run's glyph font, set on it).
+RunData* runData(QPainter* painter, const QFont& font, const QString& glyphs, RunUse use)
+{
+    const QPaintDevice* device = painter->device();
+    if (!device)
+        return nullptr;
+    return runDataFor(painter, RunKey(font, *device, glyphs), use);
+}
+
+int runWidth(QPainter* painter, const QFont& font, const QString& glyphs)
+{
+    const RunData* data = runData(painter, font, glyphs, RunUse::Measure);
+    return data ? data->width : measuredWidth(painter, glyphs);
 }
 
 int runDepth(int pixelSize, bool symbol)
@@ -464,7 +487,7 @@ void drawWaitingRuns(TextBatch& batch)
 // Puts the run, with its baseline on an upright painter, into the open
 // batch; false when it is to be drawn at once (no batch, or one that the
 // run cannot wait in, whose runs are drawn first).
-bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const QPoint& baseline,
+bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const QPointF& baseline,
                  const QTransform& upright)
 {
     TextBatch& batch = textBatch();
@@ -477,7 +500,7 @@ bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const 
         return false;
     }
     const QPen& pen = painter->pen();
-    const QPointF origin(baseline);
+    const QPointF& origin = baseline;
     for (const QGlyphRun& run : qAsConst(data->glyphs)) {
         const QVector<quint32> indexes = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
@@ -515,6 +538,11 @@ bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const 
 }
 
 } // namespace
+
+MTextRunShapings textRunShapings()
+{
+    return t_shapings;
+}
 
 MTextRunBatch::MTextRunBatch(QPainter* painter) : m_opened(false)
 {
@@ -595,7 +623,7 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         const QTransform upward = painter->worldTransform();
         const QTransform upright = QTransform::fromScale(1, -1) * upward;
         const QPoint baseline(position.x, -position.y);
-        RunData* data = runData(painter, run.glyphFont, glyphs);
+        RunData* data = runData(painter, run.glyphFont, glyphs, RunUse::Draw);
         if (!waitInBatch(painter, glyphs, data, baseline, upright)) {
             painter->setWorldTransform(upright);
             drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
@@ -610,6 +638,25 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
     if (!measureOnly)
         position.x += width;
     return run.extent(width);
+}
+
+void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs)
+{
+    RunData* data = glyphs.isEmpty() ? nullptr : runData(painter, painter->font(), glyphs, RunUse::Draw);
+    if (data && !data->shaped)
+        shape(painter, glyphs, *data);
+    // The line's top at the box's, as text laid out in the box stands.
+    const QPointF baseline(box.left(), box.top() + (data ? data->ascent : 0));
+    // In an open batch the glyphs wait in the painter's turn; where they
+    // cannot, the runs that waited are drawn already.
+    if (waitInBatch(painter, glyphs, data, baseline, painter->worldTransform()))
+        return;
+    if (data && data->drawnAsGlyphs && drawsGlyphRuns(painter)) {
+        for (const QGlyphRun& run : qAsConst(data->glyphs))
+            painter->drawGlyphRun(baseline, run);
+        return;
+    }
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
 }
 
 MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<MTextPiece>& pieces,
@@ -634,9 +681,9 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
         RunData* data = nullptr;
         if (key) {
             key->glyphs = glyphs;
-            data = runDataFor(painter, *key);
+            data = runDataFor(painter, *key, RunUse::Draw);
         }
-        const int width = data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
+        const int width = data ? data->width : measuredWidth(painter, glyphs);
         if (leftward)
             position.x -= width;
         if (!glyphs.isEmpty()) {

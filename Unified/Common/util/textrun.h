@@ -77,6 +77,17 @@ private:
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly);
 
+// How many times this thread's runs went through the font's shaper since it
+// started: to measure a width, and to lay out the glyphs that drawing draws.
+// Runs are remembered by font and text, on any device, so a run met again is
+// neither; what printing a laid-out document costs is pinned by these.
+struct MTextRunShapings
+{
+    quint64 measured = 0;
+    quint64 shaped = 0;
+};
+MTextRunShapings textRunShapings();
+
 // While it lives, the runs that drawTextRun draws on the painter wait, and
 // are drawn together, in order, when it goes or when flushTextRuns is
 // called: all under one upright turn of the painter, and the runs that
@@ -103,6 +114,11 @@ private:
 };
 // Draws the runs that wait on the painter, if any.
 void flushTextRuns(QPainter* painter);
+// Draws the glyphs in the painter's font as text laid out at the top left of
+// the box draws them, from the shaped run kept for the font and glyphs: a
+// glyph drawn again and again (a stretched brace or bracket) is shaped once.
+// In an open batch they wait in the painter's turn, after the runs waiting.
+void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs);
 // Draws the waiting runs, and draws the runs of its lifetime at once.
 class MUnbatchedTextRuns
 {

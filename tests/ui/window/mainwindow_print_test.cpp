@@ -385,27 +385,26 @@ TEST_F(PrintTest, EachPrintModeWritesItsPages)
     }
 }
 
-// The window's count and a print job lay the assignment out once each: the
-// job's counts read the record the window made, the PDF writer gets one
-// record of its own, and a second job lays out nothing again.
-TEST_F(PrintTest, APrintJobLaysOutOnceBesideTheWindow)
+// A print job lays out nothing beside the window: the job's counts and its
+// pages read the record that the window's count made, and so does the next
+// job.
+TEST_F(PrintTest, APrintJobReadsTheWindowsLayout)
 {
     makeTwoPageAssignment();
     settle();
     QCoreApplication::processEvents();
     // As the page view counts, with the answer sheet.
     const int pages = assignmentPages() + sheetPages();
-    const int questions = doc().countQuestions();
     const MLayoutCounts before = doc().layoutCounts();
     for (int job = 0; job < 2; ++job) {
         MScriptedInteraction script;
         const QString pdf = printToPdf(script, { kBoth, kSheet }, QStringLiteral("once%1.pdf").arg(job));
         ASSERT_EQ(pdfPageCount(pdf), pages);
         const MLayoutCounts& after = doc().layoutCounts();
-        EXPECT_EQ(after.placingWalks, before.placingWalks + 1) << job;
-        EXPECT_EQ(after.answerSheetsPlaced, before.answerSheetsPlaced + 1) << job;
-        EXPECT_EQ(after.questionsMeasured, before.questionsMeasured + questions) << job;
-        EXPECT_EQ(after.entriesMeasured, before.entriesMeasured + questions) << job;
+        EXPECT_EQ(after.placingWalks, before.placingWalks) << job;
+        EXPECT_EQ(after.answerSheetsPlaced, before.answerSheetsPlaced) << job;
+        EXPECT_EQ(after.questionsMeasured, before.questionsMeasured) << job;
+        EXPECT_EQ(after.entriesMeasured, before.entriesMeasured) << job;
     }
 }
 
