@@ -3,7 +3,9 @@
 // record, the dialogs' labels and presets, and the draws the Parts name.
 
 #include "exponentstopics.h"
+#include "choicelooks.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mscientificnotationgenerator.h"
@@ -318,6 +320,44 @@ TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
         for (int i = 0; i < 100; ++i) {
             const std::unique_ptr<MExpQuestion> made = question(*operating);
             EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getQuestionText().constData();
+        }
+    }
+}
+
+TEST(SciNotOperationsChoices, WrongChoicesShareTheAnswersSignOfExponentAndPlaces)
+{
+    // 2.95 x 10^-2 stood among 2.95 x 10^0, 10^1 and 10^2 (a slip that
+    // negates the exponent, kept by the slips after it) in 12 to 19 % of
+    // the questions of every preset, and for (9 x 10^0)^-3 the unraised
+    // mantissa 9 beside the answer 1.372 in 15 to 45 %: no answer ever
+    // showed the whole number. Each variant, each preset.
+    const int leadingSign = kLookLeadingSign;
+    for (const char* className : { "MSciNotOperationsGenerator", "MDivideSciNotGenerator", "MSciNotPowersGenerator" }) {
+        MTopicKitTopic topic = sciNotOperationsTopic();
+        topic.className = className;
+        for (const MTopicOptions& options : topicPresets()) {
+            int signAlone = 0;
+            int otherPlaces = 0;
+            QString example;
+            forEachTopicQuestion(topic, options, 5, 300, [&](const MExpQuestion& q) {
+                if (q.getQuestionType() != kQuestionMultipleChoice)
+                    return;
+                if (answerAloneInLooks(q).contains(choiceLookName(leadingSign))) {
+                    ++signAlone;
+                    example = describeChoices(q);
+                }
+                const MShownLooks shown = shownLooks(q, MChoiceFormat::kText);
+                const QString places = shown.choices.value(shown.answer).values.value(kLookDecimalPlaces);
+                for (const MChoiceLooks& choice : shown.choices) {
+                    if (choice.values.value(kLookDecimalPlaces) != places) {
+                        ++otherPlaces;
+                        example = describeChoices(q);
+                    }
+                }
+            }, true);
+            const std::string where = std::string(className) + " " + options.name.toStdString() + ": ";
+            EXPECT_LE(signAlone, 3) << where << example.toStdString();
+            EXPECT_EQ(otherPlaces, 0) << where << example.toStdString();
         }
     }
 }
