@@ -560,16 +560,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MGraphExponentialGenerator", "write f(x) from a graph, either sign and shifts",
       "the count of numbers",
       "1 option case of its tests", true },
-    { "MScientificNotationGenerator", "Defaults|Medium|Hard|scientific notation, smallest",
-      "a leading sign",
-      "the answer alone in it (Defaults 15.3 %, Medium 14.3 %, Hard 14.8 %; 1 option case of its tests)",
-      true },
-    { "MScientificNotationGenerator", "Easy|standard notation, almost scientific, largest",
-      "a decimal point",
-      "the answer alone in it (Easy 7.8 %; 1 option case of its tests)", true },
-    { "MScientificNotationGenerator", "Easy",
-      "the count of decimal places",
-      "a value wrong choices alone take (Easy 8.7 %)", true },
     // Polynomials
     { "MAddPolynomialGenerator",
       "Defaults|Easy|Medium|Hard|fractions, subtraction, no parentheses, three addends|decimals, two variables, "

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -321,6 +322,45 @@ TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
             const std::unique_ptr<MExpQuestion> made = question(*operating);
             EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getQuestionText().constData();
         }
+    }
+}
+
+TEST(ScientificNotationChoices, TheAnswersSignAndPointAreSharedAndNoWrongChoiceIsSmallerThanAnyAnswer)
+{
+    // 9.16 x 10^4 stood among 9.16 x 10^-4, 10^-5 and 10^-6 (a slip that
+    // negates the exponent, kept by the slips after it) in 14 to 17 % of
+    // the questions of the defaults, Medium and Hard; 26 among 0.26, 0.026
+    // and 0.0026 in 8 % of Easy's; and Easy's wrong choices alone printed
+    // six places (0.000023 for 2300), which no answer of its size does.
+    const QStringList looks{ choiceLookName(kLookLeadingSign), choiceLookName(kLookDecimalPoint) };
+    for (const MTopicOptions& options : scientificNotationCases()) {
+        int alone = 0;
+        int answerPlaces = 0;
+        QList<int> wrongPlaces;
+        QString example;
+        forEachTopicQuestion(scientificNotationTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            if (q.getQuestionType() != kQuestionMultipleChoice)
+                return;
+            for (const QString& look : answerAloneInLooks(q)) {
+                if (looks.contains(look)) {
+                    ++alone;
+                    example = describeChoices(q);
+                    break;
+                }
+            }
+            const MShownLooks shown = shownLooks(q, MChoiceFormat::kText);
+            for (int i = 0; i < shown.choices.size(); ++i) {
+                const int places = shown.choices[i].values.value(kLookDecimalPlaces).toInt();
+                if (i == shown.answer)
+                    answerPlaces = std::max(answerPlaces, places);
+                else
+                    wrongPlaces << places;
+            }
+        }, true);
+        const int beyond = int(std::count_if(wrongPlaces.cbegin(), wrongPlaces.cend(),
+                                             [&](int places) { return places > answerPlaces; }));
+        EXPECT_LE(alone, 3) << options.name.toStdString() << ": " << example.toStdString();
+        EXPECT_LE(beyond, 3) << options.name.toStdString() << ": answers print " << answerPlaces << " places at most";
     }
 }
 
