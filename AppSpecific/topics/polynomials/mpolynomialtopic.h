@@ -29,7 +29,11 @@ QString rangeText(int position);
 // the same position while the question refuses it (equal to the answer or
 // to an earlier choice). False when one position spent kRandomRedrawCap
 // offers, or a candidate was invalid: the question then rejects itself.
-bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next);
+// With signs, the last place shown also passes over a candidate that would
+// leave the answer alone in its signs (a leading minus, a minus or a plus
+// between terms), for topics whose slips change a term's sign.
+bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next,
+                      bool signs = false);
 
 // fillWrongChoices, except that the first wrong choice is looked for among
 // up to choiceforms::kSameFormDraws candidates in the answer's printed form

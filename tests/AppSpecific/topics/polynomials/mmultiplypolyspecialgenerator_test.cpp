@@ -204,18 +204,9 @@ TEST(SpecialProductGenerator, TheAnswerSharesItsSignsAndItsCountOfTermsWithAWron
     const QStringList looks{ choiceLookName(kLookLeadingSign), choiceLookName(kLookMinusBetweenTerms),
                              choiceLookName(kLookPlusBetweenTerms), choiceLookName(kLookTermCount) };
     for (const MTopicOptions& options : topicPresets()) {
-        int alone = 0;
         QString example;
-        forEachTopicQuestion(specialProductTopic(), options, 5, 300, [&](const MExpQuestion& q) {
-            for (const QString& look : answerAloneInLooks(q)) {
-                if (looks.contains(look)) {
-                    ++alone;
-                    example = describeChoices(q) + QStringLiteral(" (") + look + QLatin1Char(')');
-                    break;
-                }
-            }
-        }, true);
-        EXPECT_LE(alone, 6) << options.name.toStdString() << ": " << example.toStdString();
+        EXPECT_LE(answersAloneInLooks(specialProductTopic(), options, 5, 300, looks, &example), 6)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 
