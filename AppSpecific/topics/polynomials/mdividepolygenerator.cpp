@@ -243,6 +243,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     // divisions seldom give a quotient of letters alone (nnn + nn + n).
     const int lastShown = choiceforms::lastShownPosition(*question);
     int lastShownDraws = 0;
+    const int answerConstant = kind == kByMonomial || d.quotient.empty() ? 0 : d.quotient.back();
     const auto wrongChoice = [&](int position) {
         if (kind == kByMonomial && position == lastShown && lastShownDraws++ % 2 == 1) {
             MExpression raised = product(answer, x);
@@ -252,12 +253,19 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
         if (kind == kByMonomial) {
             d = makeDivision(o, x, budget);
         } else {
-            // The dividend grows by k times the divisor and a number; the changes add up.
-            const int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
+            // The dividend grows by k times the divisor and a number; the
+            // changes add up. A k that would cancel the quotient's number,
+            // which the answer has, is drawn again: x + 11/(x + 2) would be
+            // the only choice with a number fewer.
+            int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
+            for (int draw = 0; answerConstant != 0 && d.quotient.back() + k == 0 && draw < kRandomRedrawCap; ++draw)
+                k = randomInt(-kGrowthFactor, kGrowthFactor, true);
             int c = randomInt(-kGrowthNumber, kGrowthNumber, true);
             if (exactWrongChoice)
                 c = 0;
-            exactWrongChoice = false;
+            // A set that asks for no remainder keeps its wrong choices exact:
+            // a remainder there is struck out at a glance.
+            exactWrongChoice = o.p_bNoRemainder != 0;
             d.dividend = sum(d.dividend, sum(product(MExpression(k), d.divisor), MExpression(c)));
             d.dividend.simplify(kSimplifyStandard);
             d.quotient.back() += k;
@@ -273,7 +281,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     if (kind == kByMonomial)
         sound = sound && fillWrongChoicesInAnswerForm(*question, answer, wrongChoice);
     else
-        sound = sound && fillWrongChoices(*question, wrongChoice);
+        sound = sound && fillWrongChoices(*question, wrongChoice, true);
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);
 }
