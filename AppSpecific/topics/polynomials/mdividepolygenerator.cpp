@@ -10,7 +10,10 @@
 // over a binomial it is the drawn quotient plus the remainder over the
 // divisor, and a wrong choice's dividend, grown by k times the divisor and
 // c, has the quotient + k and the remainder + c (c is 0 for the first wrong
-// choice of an exact quotient, so that another choice is exact too). Over
+// choice of an exact quotient, so that another choice is exact too, and for
+// every one where no remainder is asked; k never cancels the quotient's
+// number where the answer has one; the last place a page shows passes over
+// a quotient that would leave the answer alone in its signs). Over
 // a monomial the first wrong choice is looked for in the answer's printed
 // form (fractions, letters below the bar), so that it does not stand out,
 // and every second draw for the last place a page shows is the answer with
