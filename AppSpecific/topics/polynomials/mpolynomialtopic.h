@@ -39,9 +39,10 @@ bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(in
 // up to choiceforms::kSameFormDraws candidates in the answer's printed form
 // (choiceforms::printedNumberKinds), so that the answer is not the only
 // choice of its form; the candidates passed over are offered first at the
-// later positions, so that no error model loses its turn.
+// later positions, so that no error model loses its turn. With signs as for
+// fillWrongChoices.
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
-                                  const std::function<MExpression(int position)>& next);
+                                  const std::function<MExpression(int position)>& next, bool signs = false);
 
 // A copy simplified with the mode, numeric fractions brought out as
 // coefficients and, with sorted, the terms in descending degree.
