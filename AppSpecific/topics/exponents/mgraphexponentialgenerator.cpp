@@ -47,6 +47,10 @@ M_IMPLEMENT_SERIAL(MGraphExponentialGenerator, CObject, 1)
 
 namespace {
 
+// The growth and decay option's first two values (the third allows either).
+constexpr int kGrowthOnly = 0;
+constexpr int kDecayOnly = 1;
+
 // Draws spent looking for a first wrong equation of the answer's look.
 constexpr int kSameLookEquationDraws = 60;
 
@@ -234,9 +238,9 @@ MExpression MGraphExponentialGenerator::functionEquationSide(const MGraphExponen
 bool MGraphExponentialGenerator::baseSuitsOptions(const MGraphExponentialFields& o, double b)
 {
     switch (o.m_nGrowthDecay) {
-    case 0:
+    case kGrowthOnly:
         return b > 1;
-    case 1:
+    case kDecayOnly:
         return b < 1;
     default:
         return true;
