@@ -11,7 +11,8 @@
 // the same colours, so that the look of a graph gives nothing away. Write
 // mode shows the graph and offers equations.
 // A wrong choice starts from the previous function and exchanges h and k,
-// exchanges a and b, or draws new parameters; after 20 refusals in a row a
+// exchanges a and b (where a is a base of the kind the options ask for:
+// growth, decay or either), or draws new parameters; after 20 refusals in a row a
 // coefficient may appear although no coefficient option is on. A candidate
 // that takes, at x = -3 ... 3, the values of a choice already made (another
 // form of the same function: 2^(x + 2) is 4 2^x) is refused as well, so
@@ -45,6 +46,10 @@
 M_IMPLEMENT_SERIAL(MGraphExponentialGenerator, CObject, 1)
 
 namespace {
+
+// The growth and decay option's first two values (the third allows either).
+constexpr int kGrowthOnly = 0;
+constexpr int kDecayOnly = 1;
 
 // Draws spent looking for a first wrong equation of the answer's look.
 constexpr int kSameLookEquationDraws = 60;
@@ -227,6 +232,21 @@ MExpression MGraphExponentialGenerator::functionEquationSide(const MGraphExponen
     return evaluation;
 }
 
+// Whether b suits the growth and decay option: a coefficient 1/2 taken for
+// the base of a growth-only set would give the only decays on the page,
+// struck out at a glance (and printed in parentheses no answer has).
+bool MGraphExponentialGenerator::baseSuitsOptions(const MGraphExponentialFields& o, double b)
+{
+    switch (o.m_nGrowthDecay) {
+    case kGrowthOnly:
+        return b > 1;
+    case kDecayOnly:
+        return b < 1;
+    default:
+        return true;
+    }
+}
+
 void MGraphExponentialGenerator::makeWrongChoice(const MGraphExponentialFields& o, Curve& c, MMathList& list,
                                                  bool widen)
 {
@@ -234,7 +254,7 @@ void MGraphExponentialGenerator::makeWrongChoice(const MGraphExponentialFields& 
     const double a = orZero(c.coefficient);
     if (shifts && randomChance(kSwapChance))
         swapExpressions(c.horzShift, c.vertShift);
-    else if (randomChance(kSwapChance) && a > 0 && a != 1)
+    else if (randomChance(kSwapChance) && a > 0 && a != 1 && baseSuitsOptions(o, a))
         swapExpressions(c.coefficient, c.baseValue);
     else
         chooseParameters(o, c, widen);

@@ -82,6 +82,7 @@ private:
     static void chooseParameters(const MGraphExponentialFields& o, Curve& c, bool widen);
     static void parameterValues(const Curve& c, double values[4]);
     static MGeometryGraph plane(const Curve& c, double size, int curveColour, int secondColour, bool axes);
+    static bool baseSuitsOptions(const MGraphExponentialFields& o, double b);
     static void makeWrongChoice(const MGraphExponentialFields& o, Curve& c, MMathList& list, bool widen);
     static MExpression functionEquationSide(const MGraphExponentialFields& o);
 };

@@ -12,7 +12,10 @@
 // value one of the choices already has is skipped, so every wrong choice is
 // wrong and no two agree; in standard notation so is a third wrong choice
 // of one count of places other than the answer's, or a second among those a
-// page of four choices shows.
+// page of four choices shows. The last place shown takes a state with the
+// answer's sign of exponent (in standard notation, its decimal point or
+// none) when no wrong choice before it has it; in standard notation a
+// state beyond the exponents -q ... q is passed over.
 // The attempts per choice are bounded; at the bound the question rejects
 // itself.
 
@@ -34,6 +37,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+
+#include <algorithm>
 
 M_IMPLEMENT_SERIAL(MScientificNotationGenerator, CObject, 1)
 
@@ -64,6 +69,7 @@ MMathObject standardForm(const MSciNumber& n)
 // Wrong choices in standard notation with one count of places other than
 // the answer's, at most.
 constexpr int kMostOfOtherPlaces = 2;
+constexpr int kWrongChoiceCount = 4;
 
 // The digits after the point of a plain decimal text.
 int decimalPlacesOf(const MMathObject& text)
@@ -127,13 +133,42 @@ MQuestion* MScientificNotationGenerator::makeQuestion(const MScientificNotationF
     QHash<int, int> placesTaken;
     QHash<int, int> placesShown;
     QSet<int> keysOffered{ answerKey };
+    // A slip that negates the exponent is kept by the slips after it, so the
+    // answer could stand alone: 9.16 x 10^4 among 10^-4, 10^-5 and 10^-6, or
+    // 26 among 0.26, 0.026 and 0.0026. The last place shown then passes over
+    // a state without the answer's look (the sign of its exponent; in
+    // standard notation a decimal point) when no wrong choice before it has
+    // it, for a while, like a repeat.
+    const auto lookOf = [&](const MSciNumber& state) {
+        return toStandard ? decimalPlacesOf(standardForm(state)) > 0 : state.normalized().exponent() < 0;
+    };
+    const bool answerLook = lookOf(n);
+    const int lastShown = shownChoices - 1;
+    bool sharesLook[kWrongChoiceCount + 1] = {};
+    int passedOver = 0;
     const bool sound = offerWrongChoices(*question, answerKey, false, [&](int position, int& key) {
+        // Each state is kept as it prints (normalised), so that the next
+        // slip negates the exponent a student sees: a mantissa moved by
+        // places could otherwise keep every later state on one side of 1.
         n.makeDistractor();
+        n.normalize();
         key = n.hashKey();
+        const bool shares = lookOf(n) == answerLook;
+        if (position == lastShown && !shares && passedOver < choiceforms::kSameFormDraws
+            && std::none_of(sharesLook + 1, sharesLook + lastShown, [](bool s) { return s; })) {
+            ++passedOver;
+            key = answerKey;
+        }
+        sharesLook[position] = shares;
         if (!toStandard)
             return MMathObject(n.normalized().toExpression());
         MMathObject text = standardForm(n);
-        if (keysOffered.contains(key))
+        // In standard notation a state beyond the exponents the size asks
+        // about prints more places or digits than any answer does.
+        const int exponent = n.normalized().exponent();
+        if (exponent < -q || exponent > q)
+            key = answerKey;
+        if (keysOffered.contains(key) || key == answerKey)
             return text;
         const int places = decimalPlacesOf(text);
         const bool shownPlace = position < shownChoices;

@@ -9,8 +9,10 @@
 // Wrong choices: a working number W starts at R; each attempt moves it by
 // makeDistractor (66 percent, and always for the first choice, which so
 // keeps the answer's places) or puts the other operation's value in its
-// place. A W whose value
-// one of the choices already has is skipped, so every wrong choice is wrong.
+// place where that prints the answer's places. The last place shown holds
+// a W with the answer's sign of exponent when none before it does. A W
+// whose value one of the choices already has is skipped, so every wrong
+// choice is wrong.
 // The attempts per choice are bounded; at the bound the question rejects
 // itself.
 
@@ -18,6 +20,7 @@
 
 #include "mscinotoperationsoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -28,6 +31,8 @@
 #include "math/mscinumber.h"
 #include "util/mrandom.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MSciNotOperationsGenerator, CObject, 1)
@@ -45,6 +50,19 @@ constexpr int kAnyDivideChance = 50;
 // A wrong choice after the first is a slip with this chance.
 constexpr int kDistractorChance = 66;
 const char kInstruction[] = "Simplify.  Write in scientific notation: ";
+constexpr int kWrongChoiceCount = 4;
+
+// The decimal places the mantissa prints with once normalised (three at most).
+int mantissaPlaces(const MSciNumber& number)
+{
+    long digits = std::lround(std::fabs(number.normalized().mantissa()) * 1000);
+    int places = 3;
+    while (places > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --places;
+    }
+    return places;
+}
 
 // The operation of the options; a value outside the dialog's counts as multiply.
 int chooseOperation(int option)
@@ -133,20 +151,54 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion(const MSciNotOperationsField
     MMathList body{ MMathObject(*shown) };
     question->setChoiceObjectByHash(0, MMathObject(r.toExpression()), true);
     MSciNumber w(r);
-    const bool sound = n != 0 && offerWrongChoices(*question, r.hashKey(), true, [&](int position, int& key) {
-        // The first wrong choice is always a slip of the answer, so that a
-        // choice of the answer's places stands beside it however the other
-        // operation's value or the unraised mantissa looks.
-        if (position == 1 || randomChance(kDistractorChance))
+    // The other operation's value (or the unraised mantissa) is offered only
+    // where its mantissa shows the answer's places: a whole 9 beside 1.372
+    // is struck out at a glance. Otherwise the attempt is a slip.
+    const int places = mantissaPlaces(r);
+    const auto step = [&] {
+        if (randomChance(kDistractorChance)) {
             w.makeDistractor();
-        else if (operation == kMultiply)
-            w = a.divide(b);
+            return;
+        }
+        MSciNumber other(w);
+        if (operation == kMultiply)
+            other = a.divide(b);
         else if (operation == kDivide)
-            w = a.multiply(b);
+            other = a.multiply(b);
         else
-            w.setMantissa(a.mantissa());
+            other.setMantissa(a.mantissa());
+        if (mantissaPlaces(other) == places)
+            w = other;
+        else
+            w.makeDistractor();
+    };
+    // A slip that negates the exponent is kept by the later ones, so the
+    // answer's 10^-2 could stand alone among 10^0, 10^1 and 10^2: the last
+    // place shown then takes a candidate with the answer's sign of exponent
+    // when no wrong choice before it has one.
+    const bool answerBelowOne = r.exponent() < 0;
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    bool sharesSign[kWrongChoiceCount + 1] = {};
+    const bool sound = n != 0 && offerWrongChoices(*question, r.hashKey(), true, [&](int position, int& key) {
+        const bool signShown = std::any_of(sharesSign + 1, sharesSign + std::min(position, lastShown),
+                                           [](bool shares) { return shares; });
+        MSciNumber shown;
+        for (int draw = 0;; ++draw) {
+            // The first wrong choice is always a slip of the answer, so that a
+            // choice of the answer's places stands beside it.
+            if (position == 1)
+                w.makeDistractor();
+            else
+                step();
+            shown = w.normalized();
+            const bool shares = (shown.exponent() < 0) == answerBelowOne;
+            if (shares || signShown || position != lastShown || draw >= choiceforms::kSameFormDraws) {
+                sharesSign[position] = shares;
+                break;
+            }
+        }
         key = w.hashKey();
-        return MMathObject(w.normalized().toExpression());
+        return MMathObject(shown.toExpression());
     });
     return finishQuestion(question, body, sound);
 }

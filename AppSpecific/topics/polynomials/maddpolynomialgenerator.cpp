@@ -56,6 +56,9 @@ constexpr int kThirdTermsIndexMax = 3;
 constexpr int kLowestMaxDegree = 2;
 constexpr int kFewestTerms = 2;
 constexpr int kMixAdditionPercent = 50;
+// Draws for a change of the answer that keeps the changed term and its sign.
+constexpr int kSignKeepingDraws = 50;
+constexpr int kLastWrongPosition = 4;
 // How often three addends share two parts, and else three of them.
 constexpr int kTwoSharedPartsChance = 40;
 constexpr int kThreeSharedPartsChance = 67;
@@ -330,7 +333,9 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
     // The last place shown, where the walk's candidates would leave the
     // answer alone in a look (fillWrongChoices passes them over), changes
     // every second candidate from the answer itself, on a part the answer
-    // has, so that one choice keeps the answer's terms.
+    // has and keeping that term's sign, so that one choice keeps the
+    // answer's terms and signs (an answer of unit coefficients has a term's
+    // sign slipped instead); the signs are looks of their own there.
     const std::vector<MExactCoefficient>& collected = work.collected;
     std::vector<MExactCoefficient> wrong = collected;
     const int parts = int(work.parts.size());
@@ -339,11 +344,28 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
         if (!collected[size_t(k)].isZero())
             answerParts.push_back(k);
     }
+    // An answer of unit coefficients only (x^3 - x) shows no digit, which any
+    // other size of coefficient would: its change is a term's sign slipped.
+    const bool unitCoefficients = std::all_of(answerParts.begin(), answerParts.end(), [&](int k) {
+        const MExactCoefficient& c = collected[size_t(k)];
+        return c.q == 1 && (c.p == 1 || c.p == -1);
+    });
     int lastPlaceDraws = 0;
     const int lastShown = choiceforms::lastShownPosition(*question);
     const QString answerForm = choiceforms::printedNumberKinds(answer);
+    // The count of terms each position's last candidate has: where none
+    // before the last place shown has the answer's, every candidate there
+    // is a change of the answer.
+    const auto termCount = [](const std::vector<MExactCoefficient>& c) {
+        return int(std::count_if(c.begin(), c.end(), [](const MExactCoefficient& k) { return !k.isZero(); }));
+    };
+    const int answerTerms = termCount(collected);
+    int terms[kLastWrongPosition + 1] = {};
     sound = sound && fillWrongChoices(*question, [&](int position) {
-        const bool fromAnswer = position == lastShown && lastPlaceDraws++ % 2 == 1 && !answerParts.empty();
+        const bool termsShown = std::find(terms + 1, terms + std::min(position, lastShown), answerTerms)
+            != terms + std::min(position, lastShown);
+        const bool fromAnswer = position == lastShown && (lastPlaceDraws++ % 2 == 1 || !termsShown)
+            && !answerParts.empty();
         std::vector<MExactCoefficient> changedWrong;
         MExpression candidate;
         for (int draw = 0; draw < (position == 1 ? choiceforms::kSameFormDraws : 1); ++draw) {
@@ -351,15 +373,25 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
             const int part = fromAnswer ? answerParts[size_t(randomInt(0, int(answerParts.size()) - 1))]
                                         : randomInt(0, parts - 1);
             MExactCoefficient& changed = changedWrong[size_t(part)];
-            changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
+            const MExactCoefficient before = changed;
+            if (fromAnswer && unitCoefficients)
+                changed = exactNegation(before);
+            for (int keep = 0; keep < kSignKeepingDraws && !(fromAnswer && unitCoefficients); ++keep) {
+                changed = exactSum(before, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
+                // A change of the answer keeps the term and its sign, so
+                // that this choice shares the answer's signs and terms.
+                if (!fromAnswer || ((changed.p < 0) == (before.p < 0) && !changed.isZero()))
+                    break;
+            }
             candidate = polynomialOf(changedWrong, s.kind, work.parts);
             if (!candidate.isValid() || choiceforms::printedNumberKinds(candidate) == answerForm)
                 break;
         }
         if (!fromAnswer)
             wrong = changedWrong;
+        terms[position] = termCount(changedWrong);
         return candidate;
-    });
+    }, true);
     return finishQuestion(question, body, sound);
 }
 

@@ -10,7 +10,10 @@
 // over a binomial it is the drawn quotient plus the remainder over the
 // divisor, and a wrong choice's dividend, grown by k times the divisor and
 // c, has the quotient + k and the remainder + c (c is 0 for the first wrong
-// choice of an exact quotient, so that another choice is exact too). Over
+// choice of an exact quotient, so that another choice is exact too, and for
+// every one where no remainder is asked; k never cancels the quotient's
+// number where the answer has one; the last place a page shows passes over
+// a quotient that would leave the answer alone in its signs). Over
 // a monomial the first wrong choice is looked for in the answer's printed
 // form (fractions, letters below the bar), so that it does not stand out,
 // and every second draw for the last place a page shows is the answer with
@@ -243,6 +246,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     // divisions seldom give a quotient of letters alone (nnn + nn + n).
     const int lastShown = choiceforms::lastShownPosition(*question);
     int lastShownDraws = 0;
+    const int answerConstant = kind == kByMonomial || d.quotient.empty() ? 0 : d.quotient.back();
     const auto wrongChoice = [&](int position) {
         if (kind == kByMonomial && position == lastShown && lastShownDraws++ % 2 == 1) {
             MExpression raised = product(answer, x);
@@ -252,12 +256,19 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
         if (kind == kByMonomial) {
             d = makeDivision(o, x, budget);
         } else {
-            // The dividend grows by k times the divisor and a number; the changes add up.
-            const int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
+            // The dividend grows by k times the divisor and a number; the
+            // changes add up. A k that would cancel the quotient's number,
+            // which the answer has, is drawn again: x + 11/(x + 2) would be
+            // the only choice with a number fewer.
+            int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
+            for (int draw = 0; answerConstant != 0 && d.quotient.back() + k == 0 && draw < kRandomRedrawCap; ++draw)
+                k = randomInt(-kGrowthFactor, kGrowthFactor, true);
             int c = randomInt(-kGrowthNumber, kGrowthNumber, true);
             if (exactWrongChoice)
                 c = 0;
-            exactWrongChoice = false;
+            // A set that asks for no remainder keeps its wrong choices exact:
+            // a remainder there is struck out at a glance.
+            exactWrongChoice = o.p_bNoRemainder != 0;
             d.dividend = sum(d.dividend, sum(product(MExpression(k), d.divisor), MExpression(c)));
             d.dividend.simplify(kSimplifyStandard);
             d.quotient.back() += k;
@@ -273,7 +284,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     if (kind == kByMonomial)
         sound = sound && fillWrongChoicesInAnswerForm(*question, answer, wrongChoice);
     else
-        sound = sound && fillWrongChoices(*question, wrongChoice);
+        sound = sound && fillWrongChoices(*question, wrongChoice, true);
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);
 }

@@ -8,14 +8,17 @@
 // asked. The answer is the product multiplied out with exact coefficients,
 // in descending degree.
 //
-// Wrong choices for two binomials or two trinomials: only the first and
-// last products kept, or the sign of one factor's middle coefficient
-// changed, or the answer of a fresh product (whose coefficients the later
-// slips then use); for every other pair of kinds, fresh products only.
-// The first wrong choice is looked for in the answer's printed form
-// (decimal places, fractions), and a wrong choice that writes the same
-// polynomial as an earlier choice is drawn again. The signature keeps two
-// factors of one kind in one order. Redraws are capped at
+// Wrong choices for two binomials or two trinomials: one product of
+// unlike terms left out (the outer or the inner one; leaving every one out
+// gave a choice of fewer terms than any answer), or the sign of one
+// factor's middle coefficient changed, or the answer of a fresh product
+// (whose coefficients the later slips then use); for every other pair of
+// kinds, fresh products only. The first wrong choice is looked for in the
+// answer's printed form (decimal places, fractions), the last place shown
+// passes over, for a while, one that would leave the answer alone in its
+// signs, and a wrong choice that writes the same polynomial as an earlier
+// choice is drawn again. The signature keeps two factors of one kind in
+// one order. Redraws are capped at
 // kRandomRedrawCap; at the cap the question rejects itself.
 
 #include "mmultiplypolygenerator.h"
@@ -192,12 +195,20 @@ MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, const Letters& l
         return MExactPolynomial::monomial(c, e.first, e.second);
     };
     if (which == 0) {
-        // Only the first and the last products.
-        if (!trinomials)
-            return term(exactProduct(a[0], b[0]), 2, 0).add(term(exactProduct(a[1], b[1]), 0, 2));
-        return term(exactProduct(a[0], b[0]), 4, 0)
-            .add(term(exactProduct(a[1], b[1]), 2, 2))
-            .add(term(exactProduct(a[2], b[2]), 0, 4));
+        // A product of unlike terms left out (the outer or the inner one):
+        // a step skipped that keeps the product's terms, where leaving out
+        // every such product would leave a choice of fewer terms than any
+        // answer of its kind has.
+        const int width = trinomials ? 3 : 2;
+        int i = 0;
+        int j = 0;
+        while (i == j) {
+            i = randomInt(0, width - 1);
+            j = randomInt(0, width - 1);
+        }
+        // A factor's term k is x^(width - 1 - k) y^k.
+        return p.first.value.times(p.second.value)
+            .add(term(exactNegation(exactProduct(a[i], b[j])), 2 * (width - 1) - i - j, i + j));
     }
     // The middle coefficient's sign changed in the first (1) or the second (2) factor.
     const auto factor = [&](const MExactCoefficient* c, bool changed) {
@@ -289,7 +300,7 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion(const MMultiplyPolyFields& o) co
             }
         }
         return topicexpr::invalidExpression();
-    });
+    }, true);
     if (indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, 0) == kFractionFormat)
         question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);

@@ -12,7 +12,11 @@
 // conjugates, where that is the answer, the sum of squares P^2 X^2 + Q^2
 // Y^2), then the sign of the second factor's second term changed; after
 // these, drawn slips and fresh products on the question's bases, which a
-// fresh product does not raise again. Redraws are capped at
+// fresh product does not raise again. Where the wrong choices before the
+// last place shown share none of some look of the answer (its signs, its
+// count of terms), that place takes once the slip that keeps them: a
+// square's middle term not doubled, or a conjugate product's second term
+// doubled instead of squared. Redraws are capped at
 // kRandomRedrawCap; at the cap the question rejects itself. The signature
 // keeps the two factors in one order, so that a product and its mirror are
 // one question.
@@ -21,6 +25,7 @@
 
 #include "mmultiplypolyspecialoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -54,6 +59,29 @@ constexpr int kVariableLastPercent = 20;
 constexpr int kConjugatePercent = 50;
 constexpr int kUnitLead = 1000;
 const char kInstruction[] = "Multiply: ";
+
+// Whether some look of the answer, its signs included, is shared by none of
+// the wrong choices placed before the last place shown: a candidate of
+// another look there would leave the answer alone in it.
+QList<QString> signedLooks(const choiceforms::MPrintedLooks& looks)
+{
+    const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+    return choiceforms::printedLookValues(looks)
+        << yesNo(looks.leadingMinus) << yesNo(looks.minusBetweenTerms) << yesNo(looks.plusBetweenTerms);
+}
+
+bool answerAloneAmongShown(const MExpQuestion& question, int lastShown)
+{
+    const QList<QString> answer = signedLooks(choiceforms::printedLooks(question.choiceAt(0)));
+    for (int look = 0; look < answer.size(); ++look) {
+        bool shared = answer.at(look).isEmpty();
+        for (int i = 1; i < lastShown && !shared; ++i)
+            shared = signedLooks(choiceforms::printedLooks(question.choiceAt(i))).value(look) == answer.at(look);
+        if (!shared)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -186,7 +214,40 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion(const MMultiplyPolySpecia
     question->setChoiceObject(0, MMathObject(answer), true);
 
     int fixed = 0;
-    sound = sound && fillWrongChoices(*question, [&](int) {
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    // The slip that keeps the answer's signs and terms: for a square the
+    // middle term not doubled, P^2 X^2 + P Q X Y + Q^2 Y^2; for conjugates
+    // the second term doubled instead of squared, P P2 X^2 - 2|Q| Y^2 (or,
+    // where that is the answer, the first term's coefficient doubled).
+    const auto lookKeepingSlip = [&] {
+        if (k.square) {
+            return MExactPolynomial::monomial(exactProduct(k.P, k.P), 2 * x.exponents.first, 2 * x.exponents.second)
+                .add(MExactPolynomial::monomial(exactProduct(k.P, k.Q), x.exponents.first + y.exponents.first,
+                                                x.exponents.second + y.exponents.second))
+                .add(MExactPolynomial::monomial(exactProduct(k.Q, k.Q), 2 * y.exponents.first,
+                                                2 * y.exponents.second));
+        }
+        const auto size = [](const MExactCoefficient& c) { return c.p < 0 ? exactNegation(c) : c; };
+        const MExactCoefficient first = exactProduct(k.P, k.P2);
+        const MExactCoefficient doubledQ = exactProduct({ 2, 1 }, size(k.Q));
+        // 2 x 2 is 2 squared: the first term doubled instead, keeping its sign.
+        const MExactCoefficient squaredQ = exactProduct(k.Q, k.Q);
+        if (squaredQ.p * doubledQ.q == doubledQ.p * squaredQ.q) {
+            const MExactCoefficient doubledP = exactProduct({ 2, 1 }, size(k.P));
+            return squares(first.p < 0 ? exactNegation(doubledP) : doubledP, exactProduct(k.Q, k.Q2), x, y);
+        }
+        return squares(first, exactNegation(doubledQ), x, y);
+    };
+    bool lookKeepingOffered = false;
+    sound = sound && fillWrongChoices(*question, [&](int position) {
+        // The last place shown takes that slip once when the choices before
+        // it would leave the answer alone in its signs or its count of
+        // terms: a difference of squares among sums, a trinomial among
+        // binomials.
+        if (position == lastShown && !lookKeepingOffered && answerAloneAmongShown(*question, lastShown)) {
+            lookKeepingOffered = true;
+            return lookKeepingSlip().toExpression(first, second, kind);
+        }
         const int r = fixed < 2 ? (fixed++ == 0 ? 0 : 1) : randomInt(0, 9);
         MExactPolynomial w;
         if (r == 0) {

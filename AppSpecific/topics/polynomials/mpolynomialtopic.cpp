@@ -92,9 +92,10 @@ bool placeWrongChoice(MExpQuestion& question, int position, const std::function<
 
 } // namespace
 
-bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next)
+bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next, bool signs)
 {
-    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question));
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question),
+                                        choiceforms::kSameFormDraws, signs);
     for (int position = 1; position < kChoicesMade; ++position) {
         if (!placeWrongChoice(question, position, next, looks))
             return false;
@@ -103,10 +104,11 @@ bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(in
 }
 
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
-                                  const std::function<MExpression(int position)>& next)
+                                  const std::function<MExpression(int position)>& next, bool signs)
 {
     const QString answerForm = choiceforms::printedNumberKinds(answer);
-    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question));
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question),
+                                        choiceforms::kSameFormDraws, signs);
     std::deque<MExpression> passedOver;
     int position = 1;
     for (int draw = 0; position == 1 && draw < choiceforms::kSameFormDraws; ++draw) {

@@ -29,15 +29,20 @@ QString rangeText(int position);
 // the same position while the question refuses it (equal to the answer or
 // to an earlier choice). False when one position spent kRandomRedrawCap
 // offers, or a candidate was invalid: the question then rejects itself.
-bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next);
+// With signs, the last place shown also passes over a candidate that would
+// leave the answer alone in its signs (a leading minus, a minus or a plus
+// between terms), for topics whose slips change a term's sign.
+bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next,
+                      bool signs = false);
 
 // fillWrongChoices, except that the first wrong choice is looked for among
 // up to choiceforms::kSameFormDraws candidates in the answer's printed form
 // (choiceforms::printedNumberKinds), so that the answer is not the only
 // choice of its form; the candidates passed over are offered first at the
-// later positions, so that no error model loses its turn.
+// later positions, so that no error model loses its turn. With signs as for
+// fillWrongChoices.
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
-                                  const std::function<MExpression(int position)>& next);
+                                  const std::function<MExpression(int position)>& next, bool signs = false);
 
 // A copy simplified with the mode, numeric fractions brought out as
 // coefficients and, with sorted, the terms in descending degree.

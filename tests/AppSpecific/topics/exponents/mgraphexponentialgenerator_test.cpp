@@ -4,6 +4,7 @@
 // spaces, the windows and the parameters the options allow.
 
 #include "exponentstopics.h"
+#include "choicelooks.h"
 #include "choicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -222,6 +223,25 @@ TEST(GraphExponentialGenerator, AnEquationAnswerHasAWrongChoiceOfItsLook)
         forEachTopicQuestion(graphExponentialTopic(), options, 3, 40,
                              [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
         EXPECT_EQ(alone, 0) << options.name.toStdString();
+    }
+}
+
+TEST(GraphExponentialGenerator, AWrongChoiceKeepsTheBaseKindTheOptionsAsk)
+{
+    // Hard asks for growth only, yet "y = 6 (1/2)^x" (the answer's
+    // coefficient 1/2 and base 6 exchanged) stood beside "y = (1/2) 6^x" in
+    // 54 % of its questions: the only decay on the page, and the only
+    // parentheses. Each preset (the sketches' graphs have no looks).
+    for (const MTopicOptions& options : topicPresets()) {
+        int apart = 0;
+        forEachTopicQuestion(graphExponentialTopic(), options, 3, 300, [&](const MExpQuestion& q) {
+            const MShownLooks shown = shownLooks(q, MChoiceFormat::kLayout);
+            if (shown.answer < 0 || shown.choices.value(shown.answer).values.value(kLookParentheses) != "no")
+                return;
+            for (const MChoiceLooks& choice : shown.choices)
+                apart += choice.values.value(kLookParentheses) == "yes";
+        }, true);
+        EXPECT_LE(apart, 3) << options.name.toStdString();
     }
 }
 

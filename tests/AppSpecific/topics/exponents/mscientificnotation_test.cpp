@@ -3,7 +3,9 @@
 // record, the dialogs' labels and presets, and the draws the Parts name.
 
 #include "exponentstopics.h"
+#include "choicelooks.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mscientificnotationgenerator.h"
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -318,6 +321,83 @@ TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
         for (int i = 0; i < 100; ++i) {
             const std::unique_ptr<MExpQuestion> made = question(*operating);
             EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getQuestionText().constData();
+        }
+    }
+}
+
+TEST(ScientificNotationChoices, TheAnswersSignAndPointAreSharedAndNoWrongChoiceIsSmallerThanAnyAnswer)
+{
+    // 9.16 x 10^4 stood among 9.16 x 10^-4, 10^-5 and 10^-6 (a slip that
+    // negates the exponent, kept by the slips after it) in 14 to 17 % of
+    // the questions of the defaults, Medium and Hard; 26 among 0.26, 0.026
+    // and 0.0026 in 8 % of Easy's; and Easy's wrong choices alone printed
+    // six places (0.000023 for 2300), which no answer of its size does.
+    const QStringList looks{ choiceLookName(kLookLeadingSign), choiceLookName(kLookDecimalPoint) };
+    for (const MTopicOptions& options : scientificNotationCases()) {
+        int alone = 0;
+        int answerPlaces = 0;
+        QList<int> wrongPlaces;
+        QString example;
+        forEachTopicQuestion(scientificNotationTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            if (q.getQuestionType() != kQuestionMultipleChoice)
+                return;
+            for (const QString& look : answerAloneInLooks(q)) {
+                if (looks.contains(look)) {
+                    ++alone;
+                    example = describeChoices(q);
+                    break;
+                }
+            }
+            const MShownLooks shown = shownLooks(q, MChoiceFormat::kText);
+            for (int i = 0; i < shown.choices.size(); ++i) {
+                const int places = shown.choices[i].values.value(kLookDecimalPlaces).toInt();
+                if (i == shown.answer)
+                    answerPlaces = std::max(answerPlaces, places);
+                else
+                    wrongPlaces << places;
+            }
+        }, true);
+        const int beyond = int(std::count_if(wrongPlaces.cbegin(), wrongPlaces.cend(),
+                                             [&](int places) { return places > answerPlaces; }));
+        EXPECT_LE(alone, 3) << options.name.toStdString() << ": " << example.toStdString();
+        EXPECT_LE(beyond, 3) << options.name.toStdString() << ": answers print " << answerPlaces << " places at most";
+    }
+}
+
+TEST(SciNotOperationsChoices, WrongChoicesShareTheAnswersSignOfExponentAndPlaces)
+{
+    // 2.95 x 10^-2 stood among 2.95 x 10^0, 10^1 and 10^2 (a slip that
+    // negates the exponent, kept by the slips after it) in 12 to 19 % of
+    // the questions of every preset, and for (9 x 10^0)^-3 the unraised
+    // mantissa 9 beside the answer 1.372 in 15 to 45 %: no answer ever
+    // showed the whole number. Each variant, each preset.
+    const int leadingSign = kLookLeadingSign;
+    for (const char* className : { "MSciNotOperationsGenerator", "MDivideSciNotGenerator", "MSciNotPowersGenerator" }) {
+        MTopicKitTopic topic = sciNotOperationsTopic();
+        topic.className = className;
+        for (const MTopicOptions& options : topicPresets()) {
+            int signAlone = 0;
+            int otherPlaces = 0;
+            QString example;
+            forEachTopicQuestion(topic, options, 5, 300, [&](const MExpQuestion& q) {
+                if (q.getQuestionType() != kQuestionMultipleChoice)
+                    return;
+                if (answerAloneInLooks(q).contains(choiceLookName(leadingSign))) {
+                    ++signAlone;
+                    example = describeChoices(q);
+                }
+                const MShownLooks shown = shownLooks(q, MChoiceFormat::kText);
+                const QString places = shown.choices.value(shown.answer).values.value(kLookDecimalPlaces);
+                for (const MChoiceLooks& choice : shown.choices) {
+                    if (choice.values.value(kLookDecimalPlaces) != places) {
+                        ++otherPlaces;
+                        example = describeChoices(q);
+                    }
+                }
+            }, true);
+            const std::string where = std::string(className) + " " + options.name.toStdString() + ": ";
+            EXPECT_LE(signAlone, 3) << where << example.toStdString();
+            EXPECT_EQ(otherPlaces, 0) << where << example.toStdString();
         }
     }
 }

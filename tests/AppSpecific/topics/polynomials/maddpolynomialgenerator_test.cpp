@@ -4,6 +4,7 @@
 // four-term rule, and the variable parts the terms share.
 
 #include "polynomialstopics.h"
+#include "choicelooks.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -220,6 +221,22 @@ TEST(AddPolynomialGenerator, ADecimalSumHasAWrongChoiceToTheSamePlaces)
         QString example;
         EXPECT_LE(kitGiveaways(topic, options, 7, 160, &example), 1) << options.name.toStdString() << ": "
                                                                      << example.toStdString();
+    }
+}
+
+TEST(AddPolynomialGenerator, TheAnswerSharesItsSignsTermsAndDigitsWithAWrongChoice)
+{
+    // 5n^4 - 7n^3 + n^2 + 12n stood among three choices that had lost its
+    // leading term, -3k^2 - 4k - 3 among choices with a plus, in 2 to 4 %
+    // of every preset's questions; -b^3 + b^2 (no digit) among choices with
+    // digits. Held, as printed, to the kit's share on each preset.
+    const QStringList looks{ choiceLookName(kLookLeadingSign), choiceLookName(kLookMinusBetweenTerms),
+                             choiceLookName(kLookPlusBetweenTerms), choiceLookName(kLookTermCount),
+                             choiceLookName(kLookDigits) };
+    for (const MTopicOptions& options : topicPresets()) {
+        QString example;
+        EXPECT_LE(answersAloneInLooks(addPolynomialTopic(), options, 5, 300, looks, &example), 6)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

@@ -200,6 +200,44 @@ TEST(DividePolyGenerator, AnExactQuotientIsNotTheOnlyChoiceWithoutARemainder)
     }
 }
 
+TEST(DividePolyGenerator, WrongQuotientsKeepTheAnswersSignsNumbersAndExactness)
+{
+    // (x - 3) + 2/(x - 4) stood among three quotients with a negative
+    // remainder (2 to 3 % of the defaults' and Medium's questions); x +
+    // 11/(n + 2), its quotient's number cancelled, was a choice no answer
+    // is (13 % of the defaults'); and with no remainder asked every wrong
+    // quotient after the first had one. Easy divides by monomials, and the
+    // size 0 case's few numbers leave little room: both keep their entries.
+    const QStringList signs{ choiceLookName(kLookLeadingSign), choiceLookName(kLookMinusBetweenTerms),
+                             choiceLookName(kLookPlusBetweenTerms) };
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& options : dividePolyCases()) {
+        if (options.name != QLatin1String("Easy") && !options.name.startsWith(QLatin1String("monomials"))
+            && !options.name.endsWith(QLatin1String("size 0")))
+            cases << options;
+    }
+    for (const MTopicOptions& options : cases) {
+        QString example;
+        EXPECT_LE(answersAloneInLooks(dividePolyTopic(), options, 5, 300, signs, &example), 6)
+            << options.name.toStdString() << ": " << example.toStdString();
+        int fewerNumbers = 0;
+        int remainders = 0;
+        forEachTopicQuestion(dividePolyTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            const MShownLooks shown = shownLooks(q, MChoiceFormat::kLayout);
+            const QList<QString> answer = shown.choices.value(shown.answer).values;
+            for (const MChoiceLooks& choice : shown.choices) {
+                // Among quotients with a remainder, as the answer has.
+                fewerNumbers += choice.values.value(kLookFractionBars) == answer.value(kLookFractionBars)
+                    && choice.values.value(kLookNumberCount).toInt() < answer.value(kLookNumberCount).toInt();
+                remainders += choice.values.value(kLookFractionBars) != answer.value(kLookFractionBars)
+                    && options.name.contains(QLatin1String("no remainder"));
+            }
+        }, true);
+        EXPECT_LE(fewerNumbers, 6) << options.name.toStdString();
+        EXPECT_EQ(remainders, 0) << options.name.toStdString();
+    }
+}
+
 TEST(DividePolyGenerator, AMonomialQuotientHasAWrongChoiceOfItsPrintedForm)
 {
     // Each wrong choice over a monomial is a new division: a whole quotient

@@ -4,6 +4,7 @@
 // slots and the trailing space.
 
 #include "polynomialstopics.h"
+#include "choicelooks.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -202,6 +203,31 @@ TEST(MultiplyPolyGenerator, AProductAndItsMirrorShareOneSignature)
     });
     threadSrand(43);
     EXPECT_GT(expectTwinsShareASignature(*set, 300), 0);
+}
+
+TEST(MultiplyPolyGenerator, AWrongProductKeepsTheAnswersTermsAndSigns)
+{
+    // 20p^2 + 16 (the first and last products alone) stood beside 32p^2 +
+    // 24p + 4 in 81 to 86 % of every preset's questions, a count of terms
+    // no answer of two binomials has; and 48k^2 - 40k - 32 was the only
+    // choice with a minus among sign slips in 3 to 7 %. Of the 900 wrong
+    // choices a preset's pages show, only fresh products (a difference of
+    // squares) may have fewer terms than the answer: a few percent, not most.
+    const QStringList looks{ choiceLookName(kLookLeadingSign), choiceLookName(kLookMinusBetweenTerms),
+                             choiceLookName(kLookPlusBetweenTerms), choiceLookName(kLookTermCount) };
+    for (const MTopicOptions& options : topicPresets()) {
+        QString example;
+        EXPECT_LE(answersAloneInLooks(multiplyPolyTopic(), options, 5, 300, looks, &example), 6)
+            << options.name.toStdString() << ": " << example.toStdString();
+        int fewerTerms = 0;
+        forEachTopicQuestion(multiplyPolyTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            const MShownLooks shown = shownLooks(q, MChoiceFormat::kText);
+            const int answerTerms = shown.choices.value(shown.answer).values.value(kLookTermCount).toInt();
+            for (const MChoiceLooks& choice : shown.choices)
+                fewerTerms += choice.values.value(kLookTermCount).toInt() < answerTerms;
+        }, true);
+        EXPECT_LE(fewerTerms, 45) << options.name.toStdString();
+    }
 }
 
 }  // namespace mmultiplypolygenerator_test

@@ -194,4 +194,20 @@ TEST(SpecialProductGenerator, AProductAndItsMirrorShareOneSignature)
     EXPECT_GT(expectTwinsShareASignature(*set, 200), 0);
 }
 
+TEST(SpecialProductGenerator, TheAnswerSharesItsSignsAndItsCountOfTermsWithAWrongChoice)
+{
+    // 25x^2 - 49 stood among 25x^2 + 49, 25x^2 + 70x + 49 and 25x^2 - 70x
+    // + 49, the only choice without a plus between terms, in 26 to 33 % of
+    // every preset's questions; x^2 - 6x + 9 among three binomials in 5 to
+    // 10 %. Held, as printed, to the kit's share, on each preset (the
+    // option cases of one kind of product await their own mends).
+    const QStringList looks{ choiceLookName(kLookLeadingSign), choiceLookName(kLookMinusBetweenTerms),
+                             choiceLookName(kLookPlusBetweenTerms), choiceLookName(kLookTermCount) };
+    for (const MTopicOptions& options : topicPresets()) {
+        QString example;
+        EXPECT_LE(answersAloneInLooks(specialProductTopic(), options, 5, 300, looks, &example), 6)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace mmultiplypolyspecialgenerator_test

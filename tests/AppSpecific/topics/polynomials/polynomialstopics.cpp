@@ -1,4 +1,6 @@
 #include "polynomialstopics.h"
+#include "choicelooks.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/mdividepolygenerator.h"
@@ -285,4 +287,21 @@ QList<MTopicOptions> dividePolyCases()
         g.p_bStandardForm = 0;
     });
     return cases;
+}
+
+int answersAloneInLooks(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
+                        const QStringList& looks, QString* example)
+{
+    int alone = 0;
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        for (const QString& look : answerAloneInLooks(q)) {
+            if (!looks.contains(look))
+                continue;
+            ++alone;
+            if (example)
+                *example = describeChoices(q) + QStringLiteral(" (") + look + QLatin1Char(')');
+            break;
+        }
+    }, true);
+    return alone;
 }

@@ -31,3 +31,9 @@ QList<MTopicOptions> specialProductCases();
 MTopicKitTopic dividePolyTopic();
 // The cases that ask for no remainder say so in their names.
 QList<MTopicOptions> dividePolyCases();
+
+// The questions among count (made on the seed, both question types in
+// turn) whose answer stands alone, as printed, in one of the looks named
+// (choicelooks.h); example receives the last one and its look.
+int answersAloneInLooks(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
+                        const QStringList& looks, QString* example = nullptr);
