@@ -149,22 +149,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "3 option cases of its tests", true },
     // Equations
-    { "MOneStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|decimals up to 1000|hard fractions|fractions|decimals",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.1 %, Easy 16.1 %, Medium 12.4 %, Hard 9.2 %; 4 option cases of its "
-      "tests)",
-      true },
-    { "MOneStepEquationsGenerator", "Defaults|Easy|Medium|Hard|smallest positive integers",
-      "fraction bars",
-      "a value wrong choices alone take (Defaults 57.2 %, Easy 54.2 %, Medium 64.8 %, Hard 56.2 %; 1 option case of "
-      "its tests)",
-      true },
-    { "MOneStepEquationsGenerator", "Defaults|Easy|Medium|Hard|smallest positive integers",
-      "the count of numbers",
-      "a value wrong choices alone take (Defaults 57.2 %, Easy 54.2 %, Medium 64.8 %, Hard 56.2 %; 1 option case of "
-      "its tests)",
-      true },
     { "MTwoStepEquationsGenerator",
       "Defaults|Easy|Medium|Hard|decimals|smallest integers, negative divisors|fractions|largest decimals on the "
       "right|fractions up to 100|no multiplying first",
