@@ -20,6 +20,47 @@ const MChoiceCueReason kReasons[] = {
       "a letter squared or cubed writes its 2 or 3 as an exponent, and the wrong readings of the phrase that test "
       "the power (2x for x squared, x + 3 for x cubed) write it as a number",
       false, MCueSide::kAnswer },
+    // Equations
+    { "MAbsValueEquationsGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "decimals, one and two",
+      "a decimal point",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "decimals, one and two",
+      "the count of decimal places",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "digits",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "the count of numbers",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "the count of terms",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "words",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
     // Linear Equations and Inequalities
     { "MSlopeGenerator", "",
       "digits",

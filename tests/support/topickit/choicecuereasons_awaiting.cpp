@@ -198,43 +198,14 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it, a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %, Medium 4.2 %, Hard "
       "9.7 %; 16 option cases of its tests)",
       true },
-    { "MAbsValueEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|largest|2 inside, 1 outside, special cases|1 inside, 0 outside, special "
-      "cases|fractions, two and one|2 inside, 2 outside, special cases|decimals, one and two|1 inside, 2 outside, "
-      "special cases|1 inside, 1 outside, special cases|smallest, no division first",
-      "a leading sign",
-      "the answer alone in it (Defaults 4.9 %, Easy 4.6 %, Medium 2.5 %, Hard 4.8 %; 9 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Hard|Medium|2 inside, 0 outside, special cases|2 inside, 2 outside, special cases",
-      "fraction bars",
-      "the answer alone in it (Hard 2.2 %; 3 option cases of its tests)", true },
+    { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
+      "the count of numbers",
+      "a value wrong choices alone take (a whole vertex of another equation beside a fraction vertex; 1 option "
+      "case of its tests at 200 questions, none at 1,000 on Hard)",
+      true, MCueSide::kWrong },
     { "MAbsValueEquationsGenerator", "decimals, one and two",
       "the count of decimal places",
-      "1 option case of its tests", true },
-    { "MAbsValueEquationsGenerator",
-      "Defaults|Easy|fractions, two and one|largest|2 inside, 2 outside, special cases|1 inside, 2 outside, special "
-      "cases|1 inside, 1 outside, special cases|0 inside, 0 outside, special cases|1 inside, 0 outside, special "
-      "cases|smallest, no division first|0 inside, 1 outside, special cases|0 inside, 2 outside, special cases",
-      "the count of terms",
-      "a value wrong choices alone take (Defaults 16.2 %, Easy 19.1 %; 10 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|smallest, no division first|0 inside, 0 outside, special cases|2 inside, 2 "
-      "outside, special cases|2 inside, 0 outside, special cases|largest|fractions, two and one",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 68.2 %, Easy 73.1 %, Medium 40.8 %, Hard "
-      "40.1 %; 6 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Medium|Hard|0 inside, 0 outside, special cases|1 inside, 2 outside, special cases|2 inside, 1 outside, "
-      "special cases|decimals, one and two|2 inside, 0 outside, special cases|1 inside, 1 outside, special "
-      "cases|fractions, two and one|0 inside, 2 outside, special cases|1 inside, 0 outside, special cases|2 inside, "
-      "2 outside, special cases|0 inside, 1 outside, special cases",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Medium 57.3 %, Hard 58.3 %; 11 option cases of its "
-      "tests)",
-      true },
+      "a value wrong choices alone take (1 option case of its tests)", true, MCueSide::kWrong },
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "letters",
       "1 option case of its tests", true },
