@@ -13,6 +13,7 @@
 
 #include "monestepequationsoptions.h"
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/monestepsides.h"
 
 #include "questions/mdocumentpreferences.h"
@@ -215,18 +216,11 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion(const MOneStepEquationsField
         for (int draw = 0; draw < kMaxChoiceDraws; ++draw) {
             MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(answerValue, low, top, kind)
                                            : randomNumber(low, top, kind, true);
-            MMathObject choice = singleSolution(w, form);
-            if (!looks.admits(position, choice)) {
-                // The draws of a wide range of decimals lean to one sign:
-                // the same number of the other sign is tried first.
-                if (o.m_bAllPositive)
-                    continue;
-                w = w.buildNegation();
-                w.simplify(kSimplifyStandard);
-                choice = singleSolution(w, form);
-                if (!looks.admits(position, choice))
-                    continue;
-            }
+            MMathObject choice;
+            if (!admittedWithEitherSign(
+                    looks, position, w, [&form](const MExpression& v) { return singleSolution(v, form); },
+                    o.m_bAllPositive != 0, choice))
+                continue;
             if (question->setChoiceObject(position, choice, false)) {
                 looks.placed(choice);
                 return true;

@@ -149,13 +149,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "3 option cases of its tests", true },
     // Equations
-    { "MTwoStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|decimals|smallest integers, negative divisors|fractions|largest decimals on the "
-      "right|fractions up to 100|no multiplying first",
-      "a leading sign",
-      "the answer alone in it (Defaults 11.3 %, Easy 11.5 %, Medium 13.5 %, Hard 12.8 %; 6 option cases of its "
-      "tests)",
-      true },
     { "MMultiStepEquationsGenerator",
       "Defaults|Easy|distribute 2, both sides 0, identities 0|largest fractions, no distributing on both "
       "sides|decimals, distribute once|distribute 2, both sides 1, identities 0|distribute 0, both sides 1, "
