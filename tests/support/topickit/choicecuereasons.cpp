@@ -26,6 +26,11 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MMultiStepEquationsGenerator", "",
+      "words",
+      "an identity's answer \"All real numbers.\" and an equation's without a solution \"No solution.\" are the "
+      "two sets in words: beside either the other stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
     { "MAbsValueEquationsGenerator", "decimals, one and two",
       "a decimal point",
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "

@@ -149,48 +149,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "3 option cases of its tests", true },
     // Equations
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|distribute 2, both sides 0, identities 0|largest fractions, no distributing on both "
-      "sides|decimals, distribute once|distribute 2, both sides 1, identities 0|distribute 0, both sides 1, "
-      "identities 0|smallest numbers, distribute once on one side|distribute 1, both sides 1, identities "
-      "0|distribute 0, both sides 0, identities 0|distribute 1, both sides 0, identities 0|distribute 1, both sides "
-      "0, identities 1",
-      "digits",
-      "a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %; 10 option cases of its tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|fractions, distribute twice on both sides|distribute 0, both sides 0, identities "
-      "1|distribute 0, both sides 1, identities 0|distribute 1, both sides 0, identities 0|distribute 1, both sides "
-      "0, identities 1|distribute 1, both sides 1, identities 1|largest fractions, no distributing on both "
-      "sides|distribute 2, both sides 0, identities 1|distribute 0, both sides 0, identities 0|distribute 2, both "
-      "sides 1, identities 1|distribute 2, both sides 0, identities 0|smallest numbers, distribute once on one "
-      "side|distribute 1, both sides 1, identities 0|distribute 0, both sides 1, identities 1|decimals, distribute "
-      "once|distribute 2, both sides 1, identities 0",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.1 %, Easy 12.5 %, Medium 15.4 %, Hard 11.6 %; 16 option cases of its "
-      "tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|distribute 2, both sides 0, identities 0|largest fractions, no distributing on both "
-      "sides|decimals, distribute once|distribute 2, both sides 1, identities 0|distribute 0, both sides 1, "
-      "identities 0|smallest numbers, distribute once on one side|distribute 1, both sides 1, identities "
-      "0|distribute 0, both sides 0, identities 0|distribute 1, both sides 0, identities 0|distribute 1, both sides "
-      "0, identities 1|fractions, distribute twice on both sides",
-      "the count of numbers",
-      "a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %; 11 option cases of its tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|distribute 2, both sides 0, identities 0|decimals, distribute once|distribute 2, "
-      "both sides 1, identities 0|distribute 0, both sides 1, identities 0|smallest numbers, distribute once on one "
-      "side|distribute 1, both sides 1, identities 0|distribute 0, both sides 0, identities 0|distribute 1, both "
-      "sides 0, identities 0|distribute 1, both sides 0, identities 1|distribute 0, both sides 0, identities "
-      "1|distribute 1, both sides 1, identities 1|largest fractions, no distributing on both sides|distribute 0, "
-      "both sides 1, identities 1|distribute 2, both sides 1, identities 1|distribute 2, both sides 0, identities "
-      "1|fractions, distribute twice on both sides",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %, Medium 4.2 %, Hard "
-      "9.7 %; 16 option cases of its tests)",
-      true },
     { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
       "the count of numbers",
       "a value wrong choices alone take (a whole vertex of another equation beside a fraction vertex; 1 option "
