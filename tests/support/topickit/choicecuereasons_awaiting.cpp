@@ -178,15 +178,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "format 1|scenario 2, find 0, complexity 1, format 1|scenario 0, find 1, complexity 1, format 1",
       "trailing zeros",
       "the answer alone in it (Hard 28.1 %; 12 option cases of its tests)", true },
-    { "MWorkGenerator",
-      "Defaults|Easy|Medium|Hard|size 4, format 1, complexity 1|size 9, format 1, complexity 1|size 4, format 1, "
-      "complexity 0|size 4, format 0, complexity 0|size 0, format 1, complexity 2|size 4, format 0, complexity "
-      "2|size 4, format 0, complexity 1|size 4, format 1, complexity 2|size 9, format 0, complexity 2|size 7, "
-      "format 0, complexity 1",
-      "trailing zeros",
-      "a value wrong choices alone take (Defaults 26.5 %, Easy 26.6 %, Medium 26.0 %, Hard 21.1 %; 10 option cases "
-      "of its tests)",
-      true },
     { "MLiteralEquationsGenerator",
       "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
       "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side 0",
