@@ -170,14 +170,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "the count of numbers",
       "1 option case of its tests", true },
-    { "MDistanceRateTimeGenerator",
-      "Hard|scenario 0, find 0, complexity 1, format 1|scenario 1, find 1, complexity 1, format 1|scenario 2, find "
-      "1, complexity 0, format 1|scenario 1, find 1, complexity 0, format 1|scenario 0, find 0, complexity 0, "
-      "format 1|scenario 2, find 0, complexity 0, format 1|scenario 2, find 1, complexity 1, format 1|scenario 1, "
-      "find 0, complexity 1, format 1|scenario 1, find 0, complexity 0, format 1|scenario 0, find 1, complexity 0, "
-      "format 1|scenario 2, find 0, complexity 1, format 1|scenario 0, find 1, complexity 1, format 1",
-      "trailing zeros",
-      "the answer alone in it (Hard 28.1 %; 12 option cases of its tests)", true },
     { "MLiteralEquationsGenerator",
       "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
       "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side 0",
