@@ -294,11 +294,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "3.4 %; 1 option case of its tests)",
       true },
     // Linear Equations and Inequalities
-    { "MMakeSlopeGenerator", "Defaults|Easy|Medium|Hard|y missing, fractions|x missing, special cases, up to 100",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.5 %, Easy 12.9 %, Medium 13.1 %, Hard 10.9 %; 2 option cases of its "
-      "tests)",
-      true },
     { "MLinearEquationsGenerator",
       "Defaults|Easy|Medium|Hard|graph, standard form|point-slope form given, standard form|any equation, standard "
       "form|point and parallel, standard form|two points, point-slope form|slope-intercept form given, standard "
