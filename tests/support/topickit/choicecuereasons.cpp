@@ -87,6 +87,22 @@ const MChoiceCueReason kReasons[] = {
       "the vertical line through the point (x = 3 beside the horizontal answer y = 2) is the wrong choice that "
       "tests a slope of 0 against an undefined one; a slope-intercept answer is never vertical",
       false, MCueSide::kWrong },
+    // Systems of Equations and Inequalities
+    { "MEqSystemGraphingGenerator", "",
+      "words",
+      "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
+      "stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
+    { "MEqSystemEliminationGenerator", "",
+      "words",
+      "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
+      "stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
+    { "MEqSystemSubstitutionGenerator", "",
+      "words",
+      "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
+      "stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
     // Polynomials
     { "MNamingPolyGenerator", "",
       "words",
