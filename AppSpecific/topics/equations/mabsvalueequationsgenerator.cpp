@@ -11,12 +11,13 @@
 // shows too many places.
 //
 // Wrong choices are the solution sets of the equation with its bars dropped
-// or of other equations of the same options. Where the set's options give
-// special cases, the first wrong choice is a special text: "All real
-// numbers" beside a "No solution." answer, either text beside a set of
-// values, so that neither the text nor its absence tells the answer. Where
-// no wrong choice came in the answer's printed form (a whole pair among
-// fractions, one value among pairs), the last place shown waits for one.
+// or of other equations of the same options; beside an answer of two values
+// (or none) one value is taken with a second that a sign slipped in the
+// second equation gives (x = 3 or 11 for |x + 4| = 7). Other equations of the special cases give
+// "No solution." among the wrong choices about as often as it is an answer.
+// The last place shown waits for a choice that leaves the answer alone
+// neither in its printed form (a whole pair among fractions, one value among
+// pairs) nor in its signs.
 
 #include "mabsvalueequationsgenerator.h"
 
@@ -39,7 +40,9 @@
 #include "util/numerichelpers.h"
 
 #include <QHash>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -100,6 +103,75 @@ bool decimalsFit(MSolutionSet& set, bool decimals, int places)
         return true;
     set.convertToDecimals();
     return set.getMaxDecimalPlaces() <= places;
+}
+
+// How many numbers a set prints: a fraction's numerator and denominator are
+// two, a whole number or a decimal one.
+int numbersShown(const MSolutionSet& set)
+{
+    int numbers = 0;
+    MExpression value;
+    for (int k = 0; k < set.count(); ++k) {
+        if (set.solutionAt(k, value))
+            numbers += choiceforms::printedNumbers(value).hasBar() ? 2 : 1;
+    }
+    return numbers;
+}
+
+// What the watch of choiceforms.h does not read of a set: the count of
+// numbers it prints, and the form of each of its values (a whole value
+// beside a decimal, which the forms of any of its values do not tell).
+QStringList setLooks(const MSolutionSet& set)
+{
+    return { QString::number(numbersShown(set)), choiceforms::printedFormOfEachValue(MMathObject(set)) };
+}
+
+// Whether the first choice is alone in a look while at least half of the
+// choices share another value of it.
+bool firstAloneInALook(const QList<QStringList>& choices)
+{
+    for (int look = 0; look < choices.first().size(); ++look) {
+        QHash<QString, int> tally;
+        for (const QStringList& c : choices)
+            ++tally[c.at(look)];
+        int largest = 0;
+        for (int n : tally)
+            largest = std::max(largest, n);
+        if (tally.value(choices.first().at(look)) == 1 && 2 * largest >= choices.size())
+            return true;
+    }
+    return false;
+}
+
+// The one value v of the bars dropped as the pair a student writes who
+// solves the second equation with a sign slipped: v beside the opposite of
+// the answer's other value (x = 3 or 11 for |x + 4| = 7, whose answer is
+// -11 or 3). False where v is neither of the answer's values (a value of
+// another equation, a vertex) or the pair would hold one value twice.
+bool widenToPair(MSolutionSet& set, const MSolutionSet& answer)
+{
+    MExpression value;
+    if (!set.solutionAt(0, value))
+        return false;
+    MExpression other;
+    MExpression first;
+    MExpression second;
+    if (answer.count() != 2 || !answer.solutionAt(0, first) || !answer.solutionAt(1, second)
+        || !(value.isEquivalentTo(first) || value.isEquivalentTo(second)))
+        return false;
+    other = value.isEquivalentTo(first) ? second : first;
+    MExpression slipped = other.buildNegation();
+    slipped.simplify(kSimplifyStandard);
+    double v = 0;
+    double w = 0;
+    if (!value.evaluate(&v) || !slipped.evaluate(&w) || slipped.isEquivalentTo(value))
+        return false;
+    // Written as the solver writes a pair: the smaller value first.
+    MSolutionSet pair;
+    pair.addSolution(v < w ? value : slipped);
+    pair.addSolution(v < w ? slipped : value);
+    set = pair;
+    return true;
 }
 
 } // namespace
@@ -234,40 +306,67 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion(const MAbsValueEquationsFie
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
-    choiceforms::MAnswerFormWatch formWatch(choiceforms::printedForm(MMathObject(answer)),
-                                           choiceforms::lastShownPosition(*question));
-    int first = 1;
-    if (sound && o.specialCases) {
-        MSolutionSet text;
-        // Beside a set of values the text is "No solution." half the time.
-        if (answer.isEmpty() || !randomChance(chance::kHalf))
-            text.setKind(kSolutionAllReals);
-        const MMathObject choice(text);
-        if (question->setChoiceObject(first, choice, false)) {
-            formWatch.placed(choiceforms::printedForm(choice));
-            ++first;
-        }
-    }
+    // The last place a page shows takes no choice that would leave the
+    // answer alone in its printed form or a look, its signs among them
+    // ({3, 5} among sets that each hold a negative value), for a while.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    choiceforms::MAnswerLookWatch looks(MMathList(MMathObject(answer)), lastShown, choiceforms::kSameFormDraws, true);
     // A one-value answer ({0} for |n| = 0) seldom has another equation's
     // solutions of its form: where none came by the last place a page
     // shows, that place offers first one value written as the answer is.
-    const int lastShown = choiceforms::lastShownPosition(*question);
     MExpression answerValue;
     const bool oneValue = answer.count() == 1 && answer.solutionAt(0, answerValue);
-    for (int position = first; sound && position < kChoicesMade; ++position) {
+    bool oneValueShown = false;
+    // The looks of a set the watch does not read (setLooks) are watched
+    // here, at the same place: two fractions beside a fraction and a whole
+    // number, a whole value beside decimals.
+    QList<QStringList> numberCounts{ setLooks(answer) };
+    int countsPassedOver = 0;
+    const auto countAdmitted = [&](int position, const MSolutionSet& set) {
+        if (position != lastShown || answer.isEmpty() || countsPassedOver >= choiceforms::kSameFormDraws)
+            return true;
+        QList<QStringList> counts = numberCounts;
+        counts << setLooks(set);
+        if (!firstAloneInALook(counts))
+            return true;
+        ++countsPassedOver;
+        return false;
+    };
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int draw = 0; !placed && position == lastShown && oneValue && !formWatch.formShown()
-                           && draw < choiceforms::kSameFormDraws;
+        // Beside the one value of the vertex, the first wrong choice is its
+        // opposite, the slip of a sign in solving for the vertex (x = -1/2
+        // for |-6x + 3| = 0).
+        if (position == 1 && oneValue && !answerValue.equalsInteger(0)) {
+            MExpression opposite = answerValue.buildNegation();
+            opposite.simplify(kSimplifyStandard);
+            MSolutionSet slipped;
+            slipped.addSolution(opposite);
+            if (decimalsFit(slipped, decimals, places)) {
+                const MMathObject choice(slipped);
+                placed = question->setChoiceObject(position, choice, false);
+                if (placed) {
+                    looks.placed(choice);
+                    numberCounts << setLooks(slipped);
+                    oneValueShown = true;
+                }
+            }
+        }
+        for (int draw = 0;
+             !placed && position == lastShown && oneValue && !oneValueShown && draw < choiceforms::kSameFormDraws;
              ++draw) {
             MSolutionSet one;
             one.addSolution(choiceforms::randomNumberInFormOf(answerValue, -largest, largest,
                                                               decimals ? kRandomDecimal : kRandomInteger, true));
             const MMathObject choice(one);
-            placed = question->setChoiceObject(position, choice, false);
-            if (placed)
-                formWatch.placed(choiceforms::printedForm(choice));
+            placed = countAdmitted(position, one) && looks.admits(position, choice)
+                && question->setChoiceObject(position, choice, false);
+            if (placed) {
+                looks.placed(choice);
+                numberCounts << setLooks(one);
+            }
         }
-        while (!placed && budget.spend()) {
+        for (int draw = 0; !placed && budget.spend(); ++draw) {
             MSolutionSet wrong;
             if (randomInt(0, 2) != 0) {
                 // Another equation of the same options; its bar-less form serves later draws.
@@ -281,15 +380,25 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion(const MAbsValueEquationsFie
             } else if (!wrongEquation.solve(wrong, nullptr, 1)) {
                 continue;
             }
+            // Beside an answer of two values or none, one value alone would
+            // be struck out by its count: it is read as the pair a student
+            // writes who slips a sign in the second equation, or drawn again
+            // (for a while: |x| = 2 has no such pair, and few other
+            // equations where the numbers are small).
+            if (answer.count() != 1 && wrong.kind() == kSolutionList && wrong.count() == 1
+                && !widenToPair(wrong, answer) && draw < choiceforms::kSameFormDraws)
+                continue;
             if (!decimalsFit(wrong, decimals, randomMiss(kTwoPlacesShare) ? 3 : 2))
                 continue;
             const MMathObject choice(wrong);
-            const QString form = choiceforms::printedForm(choice);
-            if (!formWatch.admits(position, form))
+            if (!countAdmitted(position, wrong) || !looks.admits(position, choice))
                 continue;
             placed = question->setChoiceObject(position, choice, false);
-            if (placed)
-                formWatch.placed(form);
+            if (placed) {
+                looks.placed(choice);
+                numberCounts << setLooks(wrong);
+                oneValueShown = oneValueShown || wrong.count() == 1;
+            }
         }
         sound = placed;
     }

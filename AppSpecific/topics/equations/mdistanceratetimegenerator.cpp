@@ -18,6 +18,8 @@
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
 
+#include <cmath>
+
 M_IMPLEMENT_SERIAL(MDistanceRateTimeGenerator, CObject, 1)
 
 const char* const MDistanceRateTimeGenerator::kDirections = "";
@@ -178,12 +180,22 @@ MQuestion* MDistanceRateTimeGenerator::makeQuestion(const MDistanceRateTimeField
     const bool sound = story.buildProblem(options, body, answer, signature);
     const double step = answerStep(story.m_current);
     const auto key = [step](double value) { return roundToInt(value / step); };
+    const bool wholeInTenths = step < 1 && std::fabs(story.m_dAnswer - std::round(story.m_dAnswer)) < step / 2;
     return newWordProblemQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
                                   body, answer, sound, key(story.m_dAnswer), [&](int& k, bool& drawn) {
                                       bool exhausted = false;
-                                      const double x = randomWrongAnswer(story.m_dAnswer, step, kWrongSpread,
-                                                                         story.m_dAnswerMin, story.m_dAnswerMax, true,
-                                                                         0.0, kWrongSteps, &exhausted);
+                                      // A whole answer written to its tenths ("6.0 hours") takes wrong
+                                      // times whole as well, so that its 0 is not the only one; where
+                                      // none is near enough, tenths.
+                                      double x = 0;
+                                      if (wholeInTenths)
+                                          x = randomWrongAnswer(story.m_dAnswer, 1.0, kWrongSpread,
+                                                                story.m_dAnswerMin, story.m_dAnswerMax, true, 0.0,
+                                                                kWrongSteps, &exhausted);
+                                      if (!wholeInTenths || exhausted)
+                                          x = randomWrongAnswer(story.m_dAnswer, step, kWrongSpread,
+                                                                story.m_dAnswerMin, story.m_dAnswerMax, true, 0.0,
+                                                                kWrongSteps, &exhausted);
                                       drawn = !exhausted;
                                       k = key(x);
                                       return ::answerText(story.answerText(x));

@@ -49,6 +49,8 @@ constexpr int kLeastWrongShift = 5;
 constexpr int kMostWrongShift = 80;
 constexpr int kWrongStepChance = 80;
 constexpr int kWrongTwoHundredthsChance = 30;
+// Whole shifts of an amount that the wrong choices need to be drawn apart.
+constexpr double kLeastWholeShifts = 4;
 
 using topicvalue::approx;
 
@@ -174,8 +176,23 @@ bool MMixtureGenerator::Story::makeWrongValues(double& x1, double& x2) const
                     x1 = randomInt(1, 4);
                 if (m_dAnswer1 <= 2)
                     x1 = randomInt(1, 6);
+            } else if (m_nProblemKind == 3 && approx(m_dAnswer2, roundToInt(m_dAnswer2))
+                       && m_dAnswer1 * kMostWrongShift / 50.0 >= kLeastWholeShifts) {
+                // The answer's second amount is whole ("7.5 gal., 6.0 gal."):
+                // the first keeps the answer's tenths, so that the second is
+                // whole too and the answer's 0 is not the only one (where
+                // the shifts reach enough whole numbers to fill the choices).
+                const double tenths = m_dAnswer1 - std::floor(m_dAnswer1);
+                x1 = std::round(x1 - tenths) + tenths;
+                if (x1 <= 0)
+                    x1 = tenths > 0 ? tenths : 1;
             } else {
                 x1 = roundToFraction(x1, 10);
+                // A whole amount written to its tenths ("6.0 mg") beside an
+                // answer that has tenths: moved by a tenth. (Of two amounts
+                // the second is the total less the first.)
+                if (m_nProblemKind != 3 && approx(x1, roundToInt(x1)))
+                    x1 += randomInt(-1, 1, true) / 10.0;
                 if (x1 <= 0)
                     x1 = randomInt(1, 30) / 10.0;
             }

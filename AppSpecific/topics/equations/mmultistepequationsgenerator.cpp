@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kChoicesMade = 5;
 constexpr int kTwoPlacesShare = 95;
-// Each of the empty set and all real numbers is offered as a wrong choice with this chance.
-constexpr int kSpecialChoiceChance = 20;
 
 const char kInstruction[] = "Solve: ";
 const char* const kTitles[] = { "Solving Multi-Step Equations Containing Integers",
@@ -182,32 +180,49 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion(const MMultiStepEquationsF
     const bool answerHasValue = answer.kind() == kSolutionList && answer.solutionAt(0, solution)
         && solution.evaluate(&solutionValue);
 
-    // Beside a special answer the other special set always stands, so that
-    // the answer is not the only one of its kind.
+    // Beside a special answer the other special set stands, so that the
+    // answer is not the only one of its kind; beside a value neither does:
+    // a special set offered more often than it is an answer is a choice a
+    // student strikes out without solving a thing.
     const bool allRealsAnswer = answer.kind() == kSolutionAllReals;
     const bool noSolutionAnswer = answer.kind() == kSolutionList && answer.count() == 0;
     int k = 1;
-    if ((allRealsAnswer || randomChance(kSpecialChoiceChance))
-        && question->setChoiceObject(k, MMathObject(MSolutionSet()), false))
+    if (allRealsAnswer && question->setChoiceObject(k, MMathObject(MSolutionSet()), false))
         k = 2;
-    if (noSolutionAnswer || randomChance(kSpecialChoiceChance)) {
+    if (noSolutionAnswer) {
         MSolutionSet all;
         all.setKind(kSolutionAllReals);
         if (question->setChoiceObject(k, MMathObject(all), false))
             ++k;
     }
+    // The last place a page shows takes no value that would leave the
+    // answer alone in its sign or form, for a while.
+    choiceforms::MAnswerLookWatch looks(MMathList(MMathObject(answer)), choiceforms::lastShownPosition(*question),
+                                        choiceforms::kSameFormDraws, true);
+    for (int i = 1; i < k; ++i)
+        looks.placed(question->choiceAt(i));
+    const auto write = [decimals](const MExpression& v) { return singleSolutionObject(v, decimals); };
+    const bool answerHasBar = answerHasValue && choiceforms::printedNumbers(solution).hasBar();
     for (; sound && k < kChoicesMade; ++k) {
         bool placed = false;
-        while (!placed && budget.spend()) {
+        for (int draw = 0; !placed && budget.spend(); ++draw) {
             // The answer's form: an integer beside an integer, a decimal to
             // its places, fractions as the solver writes them.
             MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(solution, -2 * n, 2 * n, kind)
                                            : randomNumber(-2 * n, 2 * n, kind);
             w.simplify(kSimplifyStandard);
-            double v = 0;
-            if (!w.evaluate(&v) || (answerHasValue && v == solutionValue))
+            // A fraction drawn may come out whole: beside a fraction answer
+            // it is drawn again, for a while.
+            if (answerHasBar && !choiceforms::printedNumbers(w).hasBar() && draw < choiceforms::kSameFormDraws)
                 continue;
-            placed = question->setChoiceObject(k, singleSolutionObject(w, decimals), false);
+            MMathObject choice;
+            double v = 0;
+            if (!admittedWithEitherSign(looks, k, w, write, false, choice) || !w.evaluate(&v)
+                || (answerHasValue && v == solutionValue))
+                continue;
+            placed = question->setChoiceObject(k, choice, false);
+            if (placed)
+                looks.placed(choice);
         }
         sound = placed;
     }

@@ -13,6 +13,7 @@
 
 #include "monestepequationsoptions.h"
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/monestepsides.h"
 
 #include "questions/mdocumentpreferences.h"
@@ -201,56 +202,62 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion(const MOneStepEquationsField
 
     // Random numbers are written as the answer is (an integer beside an
     // integer, to its places beside a decimal), so that it never stands
-    // alone in its form; a fraction drawn may still come out whole, so the
-    // last place a page shows, where no choice of the answer's printed form
-    // came before it, draws until one has it (for a while).
-    const QString answerForm = choiceforms::printedForm(MMathObject(answer));
+    // alone in its form. The last place a page shows takes no choice that
+    // would leave the answer alone in its printed form or a look, its sign
+    // among them (22 among -13, -15 and -7): a slip that would is moved on
+    // one place, and a random number drawn until one suits (for a while)
+    // takes its place.
     const int lastShown = choiceforms::lastShownPosition(*question);
-    bool formShown = false;
+    choiceforms::MAnswerLookWatch looks(MMathList(MMathObject(answer)), lastShown, choiceforms::kSameFormDraws, true);
     MExpression answerValue;
     const bool answerHasValue = answer.solutionAt(0, answerValue);
+    const bool answerHasBar = answerHasValue && choiceforms::printedNumbers(answerValue).hasBar();
     const auto placeRandomNumber = [&](int position) {
-        const bool inAnswerForm = position == lastShown && !formShown;
         for (int draw = 0; draw < kMaxChoiceDraws; ++draw) {
-            const MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(answerValue, low, top, kind)
-                                                 : randomNumber(low, top, kind, true);
-            const MMathObject choice = singleSolution(w, form);
-            const bool ofForm = choiceforms::printedForm(choice) == answerForm;
-            if (inAnswerForm && !ofForm && draw < choiceforms::kSameFormDraws)
+            MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(answerValue, low, top, kind)
+                                           : randomNumber(low, top, kind, true);
+            MMathObject choice;
+            if (!admittedWithEitherSign(
+                    looks, position, w, [&form](const MExpression& v) { return singleSolution(v, form); },
+                    o.m_bAllPositive != 0, choice))
                 continue;
             if (question->setChoiceObject(position, choice, false)) {
-                formShown = formShown || ofForm;
+                looks.placed(choice);
                 return true;
             }
         }
         return false;
     };
     // First the slips: the other operations applied to the number side and
-    // the constant. Where none came in the answer's printed form (fractions
-    // beside a whole answer) by the last place a page shows, that place
-    // takes a random number first.
+    // the constant.
     int position = 1;
     MExpression difference;
     r.buildDifference(difference, a);
     MExpression candidates[] = { MExpression(kExpressionSum, r, a), difference, MExpression(kExpressionQuotient, r, a),
                                  MExpression(kExpressionProduct, a, r) };
     for (MExpression& candidate : candidates) {
-        if (sound && position == lastShown && !formShown && answerHasValue) {
-            sound = placeRandomNumber(position);
-            ++position;
-        }
         if (!sound || position >= kChoicesMade)
             break;
         candidate.simplify(kSimplifyStandard);
         if (!candidate.isValid() || !candidate.isComplete() || (o.m_bAllPositive && hasNegativeValue(candidate))
             || candidate.getMaxDigits() >= kCandidateDigitLimit)
             continue;
+        // A quotient that does not come out whole beside a whole answer is
+        // struck out by its bar alone, by a student who cannot solve it.
+        if (!answerHasBar && choiceforms::printedNumbers(candidate).hasBar())
+            continue;
         // Written as the answer is: a decimal answer and a fraction of the
         // same value would otherwise pass as two choices, and a mixed number
         // beside an improper fraction would give the answer away.
         const MMathObject slip = singleSolution(candidate, form);
+        if (answerHasValue && !looks.admits(position, slip)) {
+            sound = placeRandomNumber(position);
+            ++position;
+            if (!sound || position >= kChoicesMade)
+                break;
+        }
         if (question->setChoiceObject(position, slip, false)) {
-            formShown = formShown || choiceforms::printedForm(slip) == answerForm;
+            looks.placed(slip);
             ++position;
         }
     }

@@ -6,7 +6,10 @@
 // multiple choice the wrong answers are first the other operations applied
 // to the number side and the constant (the slips a student makes), then
 // random numbers, every one written in the answer's number form (decimals,
-// fractions or mixed numbers), so that none stands out by its looks.
+// fractions or mixed numbers), so that none stands out by its looks: a
+// slip that comes out a fraction beside a whole answer is left out, and the
+// last choice a page shows never leaves the answer alone in its sign or its
+// form.
 //
 // The options live twice (monestepequationsfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.

@@ -134,6 +134,11 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion(const MTwoStepEquationsField
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
+    // The last place a page shows takes no value that would leave the
+    // answer alone in its sign or form, for a while.
+    choiceforms::MAnswerLookWatch looks(MMathList(MMathObject(answer)), choiceforms::lastShownPosition(*question),
+                                        choiceforms::kSameFormDraws, true);
+    const auto write = [kind](const MExpression& v) { return singleSolutionObject(v, kind == kRandomDecimal); };
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         while (!placed && budget.spend()) {
@@ -141,10 +146,14 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion(const MTwoStepEquationsField
             // its places, fractions as the solver writes them.
             MExpression w = choiceforms::randomNumberInFormOf(solution, -2 * top, 2 * top, kind);
             w.simplify(kSimplifyStandard);
+            MMathObject choice;
             double v = 0;
-            if (!w.evaluate(&v) || v == solutionValue)
+            if (!admittedWithEitherSign(looks, position, w, write, false, choice) || !w.evaluate(&v)
+                || v == solutionValue)
                 continue;
-            placed = question->setChoiceObject(position, singleSolutionObject(w, kind == kRandomDecimal), false);
+            placed = question->setChoiceObject(position, choice, false);
+            if (placed)
+                looks.placed(choice);
         }
         sound = placed;
     }

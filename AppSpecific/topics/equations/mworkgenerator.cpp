@@ -105,6 +105,8 @@ constexpr int kFirstQuestionChance = 33;
 constexpr double kHundredth = 0.01;
 constexpr double kWrongSpread = 0.3;
 constexpr int kWrongSteps = 4;
+// Draws of a wrong time before one that ends in a 0 is taken.
+constexpr int kTrailingZeroRedraws = 20;
 // How near a time must be to a whole number of units or tenths to be written so.
 constexpr double kPlacesTolerance = 1e-6;
 constexpr double kNoUpperBound = 9999999;
@@ -323,9 +325,18 @@ MQuestion* MWorkGenerator::makeQuestion(const MWorkFields& options, Story& story
     return newWordProblemQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
                                   body, answer, sound, key(story.m_dAnswer), [&](int& k, bool& drawn) {
                                       bool exhausted = false;
-                                      const double x = randomWrongAnswer(story.m_dAnswer, answerStep, kWrongSpread,
-                                                                         story.m_dAnswerMin, story.m_dAnswerMax, false, 0.0,
-                                                                         kWrongSteps, &exhausted);
+                                      double x = 0;
+                                      // The answer's places are the fewest that show it, so it never
+                                      // ends in a 0: a wrong time that would ("6.70 hours") is drawn
+                                      // again, for a while.
+                                      for (int redraw = 0; redraw < kTrailingZeroRedraws; ++redraw) {
+                                          x = randomWrongAnswer(story.m_dAnswer, answerStep, kWrongSpread,
+                                                                story.m_dAnswerMin, story.m_dAnswerMax, false, 0.0,
+                                                                kWrongSteps, &exhausted);
+                                          if (exhausted || answerPlaces == 0
+                                              || roundToInt(x * std::pow(10.0, answerPlaces)) % 10 != 0)
+                                              break;
+                                      }
                                       drawn = !exhausted;
                                       k = key(x);
                                       return answerText(story.formatDuration(x, answerPlaces));

@@ -22,6 +22,7 @@
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -199,11 +200,35 @@ MQuestion* MMakeSlopeGenerator::makeQuestion(const MMakeSlopeFields& o) const
     };
     // A coordinate of the fraction kind can come out whole: the first wrong
     // choice is looked for in the answer's printed form.
-    sound = sound
-        && offerWrongChoices(*question, tenThousandthsKey(answer), false,
-                             choiceforms::preferAnswerForm(
-                                 drawn, tenThousandthsKey(answer), choiceforms::printedNumberForm(answer),
-                                 [](const MMathObject& choice) { return choiceforms::printedForm(choice); }));
+    const choiceforms::MCandidateMaker preferred = choiceforms::preferAnswerForm(
+        drawn, tenThousandthsKey(answer), choiceforms::printedNumberForm(answer),
+        [](const MMathObject& choice) { return choiceforms::printedForm(choice); });
+    // The last place a page shows takes no number that would leave the
+    // answer alone in its sign or form (2 among -6, -2 and -5): each
+    // candidate is tried with either sign, for a while.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const choiceforms::MCandidateMaker watched = [&preferred, lastShown, question](int position, int& key) {
+        MMathObject choice = preferred(position, key);
+        if (position != lastShown || choice.type() != kMathObjectExpression)
+            return choice;
+        choiceforms::MAnswerLookWatch looks(question->choiceAt(0), lastShown, choiceforms::kSameFormDraws, true);
+        for (int placed = 1; placed < position; ++placed)
+            looks.placed(question->choiceAt(placed));
+        const auto write = [](const MExpression& v) { return MMathObject(v); };
+        for (int draw = 0; draw < choiceforms::kSameFormDraws; ++draw) {
+            MExpression wrong = *static_cast<const MExpression*>(choice.getObject());
+            MMathObject admitted;
+            if (admittedWithEitherSign(looks, position, wrong, write, false, admitted)) {
+                key = tenThousandthsKey(wrong);
+                return admitted;
+            }
+            choice = preferred(position, key);
+            if (choice.type() != kMathObjectExpression)
+                break;
+        }
+        return choice;
+    };
+    sound = sound && offerWrongChoices(*question, tenThousandthsKey(answer), false, watched);
     return finishQuestion(question, body, sound);
 }
 

@@ -1,8 +1,8 @@
 // The wrong choices of a two-line system start from a seed pair and apply,
 // each with its own chance and in this order: x negated (20 %), y negated
 // (20 %), x redrawn (10 %), y redrawn (10 %), x and y swapped (15 %). The
-// choice is then, with 5 %, "No solution" or "Infinite number of solutions"
-// (half each), else x alone or the pair. The seed keeps the changes.
+// choice is then x alone or the pair. The seed keeps the changes. Beside a
+// text answer the other text stands first.
 
 #include "meqsystemchoices.h"
 
@@ -12,6 +12,7 @@
 #include "math/morderedpair.h"
 #include "math/mverticallist.h"
 #include "util/mrandom.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "topicsupport/topicquestions.h"
 
@@ -28,8 +29,6 @@ constexpr int kNegateYChance = 20;
 constexpr int kRedrawXChance = 10;
 constexpr int kRedrawYChance = 10;
 constexpr int kSwapChance = 15;
-constexpr int kTextChoiceChance = 5;
-constexpr int kNoSolutionTextChance = 50;
 constexpr int kFirstWrongChoice = 1;
 constexpr int kChoicesMade = 5;
 
@@ -70,24 +69,15 @@ MMathObject makeWrongPairChoice(MSystemSeed& seed, int range, bool xOnly)
         seed.y = randomInt(-range, range, true);
     if (randomChance(kSwapChance))
         std::swap(seed.x, seed.y);
-    if (randomChance(kTextChoiceChance))
-        return MMathObject(randomChance(kNoSolutionTextChance) ? kNoSolutionText : kInfiniteSolutionsText);
     return systemAnswerObject(kSystemOneSolution, seed.x, seed.y, xOnly);
 }
 
 namespace {
 
-// The text beside the answer: the other text beside a text, either beside a pair.
-const char* specialTextChoice(int kind)
+// The text beside a text answer: the other one.
+const char* otherTextChoice(int kind)
 {
-    switch (kind) {
-    case kSystemNoSolution:
-        return kInfiniteSolutionsText;
-    case kSystemInfinite:
-        return kNoSolutionText;
-    default:
-        return randomChance(kNoSolutionTextChance) ? kNoSolutionText : kInfiniteSolutionsText;
-    }
+    return kind == kSystemNoSolution ? kInfiniteSolutionsText : kNoSolutionText;
 }
 
 } // namespace
@@ -103,11 +93,21 @@ bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int r
         seed.x = randomInt(-range, range, true);
         seed.y = randomInt(-range, range, true);
     }
+    // A text stands beside a text answer only: beside a pair it would be a
+    // choice that answers are far more seldom than wrong choices, struck
+    // out by a student who cannot solve a thing (whether the set has
+    // special systems or not).
+    Q_UNUSED(specialCases);
     int first = kFirstWrongChoice;
-    if (kind != kSystemOneSolution || specialCases) {
-        if (question.setChoiceObject(first, MMathObject(specialTextChoice(kind)), false))
-            ++first;
-    }
+    if (kind != kSystemOneSolution && question.setChoiceObject(first, MMathObject(otherTextChoice(kind)), false))
+        ++first;
+    // The last place a page shows takes no pair that would leave the answer
+    // alone in its signs or form ((3, 2) among pairs that each hold a
+    // negative number), for a while.
+    const int lastShown = choiceforms::lastShownPosition(question);
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), lastShown, choiceforms::kSameFormDraws, true);
+    for (int placed = kFirstWrongChoice; placed < first; ++placed)
+        looks.placed(question.choiceAt(placed));
     for (int index = first; index < kChoicesMade; ++index) {
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
@@ -117,7 +117,11 @@ bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int r
             if (choice.type() == kMathObjectOrderedPair && liesOn(line1, seed.x, seed.y)
                 && liesOn(line2, seed.x, seed.y))
                 continue;
+            if (!looks.admits(index, choice))
+                continue;
             placed = question.setChoiceObject(index, choice, false);
+            if (placed)
+                looks.placed(choice);
         }
         if (!placed)
             return false;

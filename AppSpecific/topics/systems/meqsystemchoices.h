@@ -36,16 +36,17 @@ struct MSystemSeed
 MMathObject systemAnswerObject(int kind, int x0, int y0, bool xOnly);
 
 // One wrong choice from the seed: up to five independent changes of the
-// pair, then with 5 % one of the two texts, else x alone or the pair.
+// pair, then x alone or the pair.
 MMathObject makeWrongPairChoice(MSystemSeed& seed, int range, bool xOnly);
 
 // Choices 1 to 4 of a system question: the seed is the solution for kind 25,
 // two random non-zero integers in [-range, range] otherwise. Each index is
 // offered until the question accepts it, at most kRandomRedrawCap times;
-// false when an index never came. Where the set can have special systems
-// (specialCases), or the answer is one of the two texts, choice 1 is a
-// text: the other one beside a text answer, either beside a pair, so that
-// neither form stands out as the answer.
+// false when an index never came. Beside a text answer choice 1 is the
+// other text; beside a pair no text stands, and the last place a page shows
+// leaves the answer alone neither in its signs nor in its form, for a while.
+// (specialCases, whether the set can have special systems, no longer
+// decides.)
 bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int range, bool xOnly,
                          const MLinearEquation& line1, const MLinearEquation& line2, bool specialCases);
 

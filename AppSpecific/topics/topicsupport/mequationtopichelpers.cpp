@@ -3,7 +3,9 @@
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
+#include "topicsupport/choiceforms.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/numerichelpers.h"
 
@@ -81,4 +83,19 @@ bool answerHolds(const MEquation& equation, const MSolutionSet& answer, bool lin
         return false;
     const bool zero = std::fabs(first) <= 1e-9;
     return answer.kind() == kSolutionAllReals ? zero : !zero;
+}
+
+bool admittedWithEitherSign(choiceforms::MAnswerLookWatch& looks, int position, MExpression& value,
+                            const std::function<MMathObject(const MExpression&)>& write, bool positiveOnly,
+                            MMathObject& choice)
+{
+    choice = write(value);
+    if (looks.admits(position, choice))
+        return true;
+    if (positiveOnly)
+        return false;
+    value = value.buildNegation();
+    value.simplify(kSimplifyStandard);
+    choice = write(value);
+    return looks.admits(position, choice);
 }

@@ -12,6 +12,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class MExpression;
 
 // value when it lies in [lo, hi], else the field's default.
@@ -26,6 +28,19 @@ int valueTimes1000(const MExpression& e);
 
 // A solution set holding the one value, as a math object; as a decimal when asked.
 MMathObject singleSolutionObject(const MExpression& value, bool asDecimal = false);
+
+namespace choiceforms {
+class MAnswerLookWatch;
+}
+
+// A random wrong value's choice (write(value)) where the watch admits it at
+// the position, else, unless only positive values may show, the choice of
+// the same value of the other sign where the watch admits that: the draws
+// of a range lean to one sign, and the answer alone in its sign among them
+// is struck out by nothing else. False where the watch admits neither.
+bool admittedWithEitherSign(choiceforms::MAnswerLookWatch& looks, int position, MExpression& value,
+                            const std::function<MMathObject(const MExpression&)>& write, bool positiveOnly,
+                            MMathObject& choice);
 
 // The invalid expression (topicexpressions.h).
 using topicexpr::invalidExpression;

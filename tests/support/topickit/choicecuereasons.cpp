@@ -25,6 +25,52 @@ const MChoiceCueReason kReasons[] = {
       "the choices are the five lists of sets, each shown list but the answer a wrong one; \"W, Z, Q, R\" is the "
       "list of 0 alone, and offered beside a positive integer it tests that a natural number is also a whole number",
       false, MCueSide::kWrong },
+    // Equations
+    { "MAbsValueEquationsGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MMultiStepEquationsGenerator", "",
+      "words",
+      "an identity's answer \"All real numbers.\" and an equation's without a solution \"No solution.\" are the "
+      "two sets in words: beside either the other stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "decimals, one and two",
+      "a decimal point",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "decimals, one and two",
+      "the count of decimal places",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "digits",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "the count of numbers",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "the count of terms",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MAbsValueEquationsGenerator", "",
+      "words",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
     // Linear Equations and Inequalities
     { "MSlopeGenerator", "",
       "digits",
@@ -46,6 +92,22 @@ const MChoiceCueReason kReasons[] = {
       "the vertical line through the point (x = 3 beside the horizontal answer y = 2) is the wrong choice that "
       "tests a slope of 0 against an undefined one; a slope-intercept answer is never vertical",
       false, MCueSide::kWrong },
+    // Systems of Equations and Inequalities
+    { "MEqSystemGraphingGenerator", "",
+      "words",
+      "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
+      "stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
+    { "MEqSystemEliminationGenerator", "",
+      "words",
+      "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
+      "stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
+    { "MEqSystemSubstitutionGenerator", "",
+      "words",
+      "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
+      "stands, and a third worded choice could only say one of them again",
+      false, MCueSide::kAnswer },
     // Polynomials
     { "MNamingPolyGenerator", "",
       "words",

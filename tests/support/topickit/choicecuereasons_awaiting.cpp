@@ -66,138 +66,26 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "3 option cases of its tests", true },
     // Equations
-    { "MOneStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|decimals up to 1000|hard fractions|fractions|decimals",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.1 %, Easy 16.1 %, Medium 12.4 %, Hard 9.2 %; 4 option cases of its "
-      "tests)",
-      true },
-    { "MOneStepEquationsGenerator", "Defaults|Easy|Medium|Hard|smallest positive integers",
-      "fraction bars",
-      "a value wrong choices alone take (Defaults 57.2 %, Easy 54.2 %, Medium 64.8 %, Hard 56.2 %; 1 option case of "
-      "its tests)",
-      true },
-    { "MOneStepEquationsGenerator", "Defaults|Easy|Medium|Hard|smallest positive integers",
+    { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
       "the count of numbers",
-      "a value wrong choices alone take (Defaults 57.2 %, Easy 54.2 %, Medium 64.8 %, Hard 56.2 %; 1 option case of "
-      "its tests)",
-      true },
-    { "MTwoStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|decimals|smallest integers, negative divisors|fractions|largest decimals on the "
-      "right|fractions up to 100|no multiplying first",
-      "a leading sign",
-      "the answer alone in it (Defaults 11.3 %, Easy 11.5 %, Medium 13.5 %, Hard 12.8 %; 6 option cases of its "
-      "tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|distribute 2, both sides 0, identities 0|largest fractions, no distributing on both "
-      "sides|decimals, distribute once|distribute 2, both sides 1, identities 0|distribute 0, both sides 1, "
-      "identities 0|smallest numbers, distribute once on one side|distribute 1, both sides 1, identities "
-      "0|distribute 0, both sides 0, identities 0|distribute 1, both sides 0, identities 0|distribute 1, both sides "
-      "0, identities 1",
-      "digits",
-      "a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %; 10 option cases of its tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|fractions, distribute twice on both sides|distribute 0, both sides 0, identities "
-      "1|distribute 0, both sides 1, identities 0|distribute 1, both sides 0, identities 0|distribute 1, both sides "
-      "0, identities 1|distribute 1, both sides 1, identities 1|largest fractions, no distributing on both "
-      "sides|distribute 2, both sides 0, identities 1|distribute 0, both sides 0, identities 0|distribute 2, both "
-      "sides 1, identities 1|distribute 2, both sides 0, identities 0|smallest numbers, distribute once on one "
-      "side|distribute 1, both sides 1, identities 0|distribute 0, both sides 1, identities 1|decimals, distribute "
-      "once|distribute 2, both sides 1, identities 0",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.1 %, Easy 12.5 %, Medium 15.4 %, Hard 11.6 %; 16 option cases of its "
-      "tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|distribute 2, both sides 0, identities 0|largest fractions, no distributing on both "
-      "sides|decimals, distribute once|distribute 2, both sides 1, identities 0|distribute 0, both sides 1, "
-      "identities 0|smallest numbers, distribute once on one side|distribute 1, both sides 1, identities "
-      "0|distribute 0, both sides 0, identities 0|distribute 1, both sides 0, identities 0|distribute 1, both sides "
-      "0, identities 1|fractions, distribute twice on both sides",
-      "the count of numbers",
-      "a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %; 11 option cases of its tests)",
-      true },
-    { "MMultiStepEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|distribute 2, both sides 0, identities 0|decimals, distribute once|distribute 2, "
-      "both sides 1, identities 0|distribute 0, both sides 1, identities 0|smallest numbers, distribute once on one "
-      "side|distribute 1, both sides 1, identities 0|distribute 0, both sides 0, identities 0|distribute 1, both "
-      "sides 0, identities 0|distribute 1, both sides 0, identities 1|distribute 0, both sides 0, identities "
-      "1|distribute 1, both sides 1, identities 1|largest fractions, no distributing on both sides|distribute 0, "
-      "both sides 1, identities 1|distribute 2, both sides 1, identities 1|distribute 2, both sides 0, identities "
-      "1|fractions, distribute twice on both sides",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 36.1 %, Easy 36.4 %, Medium 4.2 %, Hard "
-      "9.7 %; 16 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|largest|2 inside, 1 outside, special cases|1 inside, 0 outside, special "
-      "cases|fractions, two and one|2 inside, 2 outside, special cases|decimals, one and two|1 inside, 2 outside, "
-      "special cases|1 inside, 1 outside, special cases|smallest, no division first",
-      "a leading sign",
-      "the answer alone in it (Defaults 4.9 %, Easy 4.6 %, Medium 2.5 %, Hard 4.8 %; 9 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Hard|Medium|2 inside, 0 outside, special cases|2 inside, 2 outside, special cases",
-      "fraction bars",
-      "the answer alone in it (Hard 2.2 %; 3 option cases of its tests)", true },
+      "a value wrong choices alone take (a whole vertex of another equation beside a fraction vertex; 1 option "
+      "case of its tests at 200 questions, none at 1,000 on Hard)",
+      true, MCueSide::kWrong },
     { "MAbsValueEquationsGenerator", "decimals, one and two",
       "the count of decimal places",
-      "1 option case of its tests", true },
-    { "MAbsValueEquationsGenerator",
-      "Defaults|Easy|fractions, two and one|largest|2 inside, 2 outside, special cases|1 inside, 2 outside, special "
-      "cases|1 inside, 1 outside, special cases|0 inside, 0 outside, special cases|1 inside, 0 outside, special "
-      "cases|smallest, no division first|0 inside, 1 outside, special cases|0 inside, 2 outside, special cases",
-      "the count of terms",
-      "a value wrong choices alone take (Defaults 16.2 %, Easy 19.1 %; 10 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|smallest, no division first|0 inside, 0 outside, special cases|2 inside, 2 "
-      "outside, special cases|2 inside, 0 outside, special cases|largest|fractions, two and one",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 68.2 %, Easy 73.1 %, Medium 40.8 %, Hard "
-      "40.1 %; 6 option cases of its tests)",
-      true },
-    { "MAbsValueEquationsGenerator",
-      "Medium|Hard|0 inside, 0 outside, special cases|1 inside, 2 outside, special cases|2 inside, 1 outside, "
-      "special cases|decimals, one and two|2 inside, 0 outside, special cases|1 inside, 1 outside, special "
-      "cases|fractions, two and one|0 inside, 2 outside, special cases|1 inside, 0 outside, special cases|2 inside, "
-      "2 outside, special cases|0 inside, 1 outside, special cases",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Medium 57.3 %, Hard 58.3 %; 11 option cases of its "
-      "tests)",
-      true },
+      "a value wrong choices alone take (1 option case of its tests)", true, MCueSide::kWrong },
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "letters",
       "1 option case of its tests", true },
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "exponents",
       "1 option case of its tests", true },
-    { "MMixtureGenerator",
-      "Hard|kind 1, format 1|scenario 11, all kinds, format 1|scenario 11, all kinds, format 0|kind 3, format 1",
+    { "MMixtureGenerator", "scenario 11, all kinds, format 1|scenario 11, all kinds, format 0",
       "trailing zeros",
-      "the answer alone in it (Hard 3.5 %; 4 option cases of its tests)", true },
+      "the answer alone in it (a price with its cents; 2 option cases of its tests)", true },
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "the count of numbers",
       "1 option case of its tests", true },
-    { "MDistanceRateTimeGenerator",
-      "Hard|scenario 0, find 0, complexity 1, format 1|scenario 1, find 1, complexity 1, format 1|scenario 2, find "
-      "1, complexity 0, format 1|scenario 1, find 1, complexity 0, format 1|scenario 0, find 0, complexity 0, "
-      "format 1|scenario 2, find 0, complexity 0, format 1|scenario 2, find 1, complexity 1, format 1|scenario 1, "
-      "find 0, complexity 1, format 1|scenario 1, find 0, complexity 0, format 1|scenario 0, find 1, complexity 0, "
-      "format 1|scenario 2, find 0, complexity 1, format 1|scenario 0, find 1, complexity 1, format 1",
-      "trailing zeros",
-      "the answer alone in it (Hard 28.1 %; 12 option cases of its tests)", true },
-    { "MWorkGenerator",
-      "Defaults|Easy|Medium|Hard|size 4, format 1, complexity 1|size 9, format 1, complexity 1|size 4, format 1, "
-      "complexity 0|size 4, format 0, complexity 0|size 0, format 1, complexity 2|size 4, format 0, complexity "
-      "2|size 4, format 0, complexity 1|size 4, format 1, complexity 2|size 9, format 0, complexity 2|size 7, "
-      "format 0, complexity 1",
-      "trailing zeros",
-      "a value wrong choices alone take (Defaults 26.5 %, Easy 26.6 %, Medium 26.0 %, Hard 21.1 %; 10 option cases "
-      "of its tests)",
-      true },
     { "MLiteralEquationsGenerator",
       "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
       "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side 0",
@@ -288,11 +176,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "1 option case of its tests", true },
     // Proportions and Percents
     // Linear Equations and Inequalities
-    { "MMakeSlopeGenerator", "Defaults|Easy|Medium|Hard|y missing, fractions|x missing, special cases, up to 100",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.5 %, Easy 12.9 %, Medium 13.1 %, Hard 10.9 %; 2 option cases of its "
-      "tests)",
-      true },
     { "MLinearEquationsGenerator",
       "Defaults|Easy|Medium|Hard|graph, standard form|point-slope form given, standard form|any equation, standard "
       "form|point and parallel, standard form|two points, point-slope form|slope-intercept form given, standard "
@@ -334,72 +217,12 @@ const MChoiceCueReason kAwaitedMends[] = {
       "option cases of its tests)",
       true },
     // Systems of Equations and Inequalities
-    { "MEqSystemGraphingGenerator", "Easy|slope-intercept without special cases",
-      "digits",
-      "a value wrong choices alone take (Easy 27.2 %; 1 option case of its tests)", true },
-    { "MEqSystemGraphingGenerator",
-      "Defaults|Easy|Medium|Hard|any form, x only, within 20|slope-intercept without special cases|standard form "
-      "with graphs",
-      "a leading sign",
-      "the answer alone in it (Defaults 4.5 %, Easy 10.8 %, Medium 5.2 %, Hard 5.9 %; 3 option cases of its tests)",
-      true },
-    { "MEqSystemGraphingGenerator", "Easy|slope-intercept without special cases",
-      "parentheses",
-      "a value wrong choices alone take (Easy 27.2 %; 1 option case of its tests)", true },
-    { "MEqSystemGraphingGenerator", "Easy|slope-intercept without special cases",
-      "the count of numbers",
-      "a value wrong choices alone take (Easy 27.2 %; 1 option case of its tests)",
-      true },
-    { "MEqSystemGraphingGenerator",
-      "Defaults|Easy|Medium|Hard|standard form with graphs|slope-intercept without special cases|any form, x only, "
-      "within 20",
+    { "MEqSystemGraphingGenerator", "Defaults|Medium|standard form with graphs",
       "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 64.0 %, Easy 27.2 %, Medium 62.2 %, Hard "
-      "15.2 %; 3 option cases of its tests)",
-      true },
-    { "MEqSystemEliminationGenerator", "Easy",
-      "digits",
-      "a value wrong choices alone take (Easy 28.9 %)", true },
-    { "MEqSystemEliminationGenerator",
-      "Defaults|Easy|Medium|Hard|arranged, x only, largest numbers|complexity 3, smallest numbers|complexity 2, "
-      "smallest numbers|complexity 0, smallest numbers|complexity 1, smallest numbers",
-      "a leading sign",
-      "the answer alone in it (Defaults 5.6 %, Easy 12.1 %, Medium 5.6 %, Hard 5.5 %; 5 option cases of its tests)",
-      true },
-    { "MEqSystemEliminationGenerator", "Easy",
-      "parentheses",
-      "a value wrong choices alone take (Easy 28.9 %)", true },
-    { "MEqSystemEliminationGenerator", "Easy",
-      "the count of numbers",
-      "a value wrong choices alone take (Easy 28.9 %)", true },
-    { "MEqSystemEliminationGenerator",
-      "Defaults|Easy|Medium|Hard|arranged, x only, largest numbers|complexity 1, smallest numbers|complexity 0, "
-      "smallest numbers|complexity 2, smallest numbers|complexity 3, smallest numbers",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 14.5 %, Easy 28.9 %, Medium 14.5 %, Hard "
-      "12.9 %; 5 option cases of its tests)",
-      true },
-    { "MEqSystemSubstitutionGenerator", "Easy|complexity 0",
-      "digits",
-      "a value wrong choices alone take (Easy 29.3 %; 1 option case of its tests)", true },
-    { "MEqSystemSubstitutionGenerator",
-      "Defaults|Easy|Medium|Hard|x only, no y = c, size 6|complexity 0|complexity 1|complexity 2|complexity 3",
-      "a leading sign",
-      "the answer alone in it (Defaults 6.2 %, Easy 12.3 %, Medium 6.2 %, Hard 5.0 %; 5 option cases of its tests)",
-      true },
-    { "MEqSystemSubstitutionGenerator", "Easy|complexity 0",
-      "parentheses",
-      "a value wrong choices alone take (Easy 29.3 %; 1 option case of its tests)", true },
-    { "MEqSystemSubstitutionGenerator", "Easy|complexity 0",
-      "the count of numbers",
-      "a value wrong choices alone take (Easy 29.3 %; 1 option case of its tests)",
-      true },
-    { "MEqSystemSubstitutionGenerator",
-      "Defaults|Easy|Medium|Hard|complexity 0|x only, no y = c, size 6|complexity 1|complexity 3|complexity 2",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 12.1 %, Easy 29.3 %, Medium 12.1 %, Hard "
-      "13.3 %; 5 option cases of its tests)",
-      true },
+      "a value wrong choices alone take (\"Infinite number of solutions\" beside a \"No solution\" answer where "
+      "the presets draw no system with infinitely many; Defaults 15.6 %, Medium 15.9 %; 1 option case of its "
+      "tests)",
+      true, MCueSide::kWrong },
     { "MEqSystemWordsGenerator", "decimals, any complexity, one value",
       "trailing zeros",
       "1 option case of its tests", true },

@@ -5,6 +5,7 @@
 #include "equationstopics.h"
 #include "choicerules.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsoptions.h"
@@ -148,14 +149,31 @@ TEST(AbsValueEquationsGenerator, SpecialCasesGiveOneSolutionOrNoneAboutAsOftenAs
     EXPECT_TRUE(downward) << "a no-solution side opening downward";
 }
 
+namespace {
+
+bool answersNoSolution(const MExpQuestion& q)
+{
+    const MMathObject& answer = *q.choiceAt(q.getCorrectIndex()).at(0);
+    return answer.type() == kMathObjectSolutionSet && static_cast<const MSolutionSet*>(answer.getObject())->isEmpty();
+}
+
+bool showsNoSolution(const MExpQuestion& q, int choice)
+{
+    const MMathObject& object = *q.choiceAt(choice).at(0);
+    return object.type() == kMathObjectSolutionSet && static_cast<const MSolutionSet*>(object.getObject())->isEmpty();
+}
+
+} // namespace
+
 TEST(AbsValueEquationsGenerator, NoAnswerStandsAloneInItsForm)
 {
-    // "|2n - 5| = -1" answered "No solution." as the only text among sets,
-    // "|n| = 0" {0} as the only one value among pairs and "|8k - 8| = 72"
-    // {-8, 10} as the only whole pair among fractions. With special cases a
-    // text now stands beside every answer ("All real numbers" beside "No
-    // solution."), and the last place waits for a wrong choice of the
-    // answer's form.
+    // "|n| = 0" answered {0} as the only one value among pairs and
+    // "|8k - 8| = 72" {-8, 10} as the only whole pair among fractions: the
+    // last place waits for a wrong choice of the answer's form. "No
+    // solution." is the one empty set, alone among sets wherever it is the
+    // answer (a reason of the kit's table): set aside here; a wrong choice
+    // takes it too, about as often as an answer does, so that it is never a
+    // choice to strike out.
     const QList<MTopicOptions> cases = {
         topicPreset(MTopicPreset::kMedium),
         topicCase<G>("bare bars, special cases", [](G& g) {
@@ -168,23 +186,37 @@ TEST(AbsValueEquationsGenerator, NoAnswerStandsAloneInItsForm)
             g.m_bSpecialCases = 1;
         }),
     };
-    expectNoGiveaways(absValueTopic(), cases, 11, 300);
+    // A whole pair among decimals ({3, 15} for |b - 9| + 7.6 = 13.6) seldom
+    // meets another whole pair, and the last place draws for a while only:
+    // held to one question in a hundred.
+    for (const MTopicOptions& options : cases) {
+        QString example;
+        EXPECT_LE(kitGiveaways(absValueTopic(), options, 11, 300, &example, answersNoSolution), 3)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
     int emptyAnswers = 0;
+    int emptyWrongChoices = 0;
     forEachTopicQuestion(absValueTopic(), cases[1], 11, 300, [&](const MExpQuestion& q) {
-        int texts = 0;
-        for (int i = 0; i < q.getNumChoices(); ++i) {
-            const MMathObject& choice = *q.choiceAt(i).at(0);
-            texts += choice.type() == kMathObjectSolutionSet
-                && static_cast<const MSolutionSet*>(choice.getObject())->count() == 0;
-        }
-        EXPECT_GE(texts, 1) << q.getQuestionText().constData();
-        const MMathObject& answer = *q.choiceAt(q.getCorrectIndex()).at(0);
-        if (static_cast<const MSolutionSet*>(answer.getObject())->isEmpty()) {
-            ++emptyAnswers;
-            EXPECT_GE(texts, 2) << q.getQuestionText().constData();
-        }
+        emptyAnswers += answersNoSolution(q);
+        for (int i = 0; i < shownChoiceCount(q); ++i)
+            emptyWrongChoices += i != q.getCorrectIndex() && showsNoSolution(q, i);
     });
     EXPECT_GT(emptyAnswers, 10);
+    EXPECT_GE(4 * emptyAnswers, emptyWrongChoices);
+    EXPECT_GE(4 * emptyWrongChoices, emptyAnswers);
+}
+
+TEST(AbsValueEquationsGenerator, NoChoiceStandsApartButTheEmptySet)
+{
+    // The bars dropped gave one value beside answers of two (x = 3 beside
+    // -11 or 3) in 40 to 73 % of the questions, "All real numbers." was a
+    // text no answer ever is (57 % with special cases), and a positive pair
+    // stood alone among pairs with a negative value (2.5 to 4.9 %).
+    expectNoCuesInLooks(absValueTopic(), topicPresets(),
+                        { QStringLiteral("a leading sign"), QStringLiteral("the count of numbers"),
+                          QStringLiteral("the count of terms"), QStringLiteral("fraction bars"),
+                          QStringLiteral("words"), QStringLiteral("digits") },
+                        5, 300, 0.02, answersNoSolution);
 }
 
 TEST(AbsValueEquationsBuilder, DivisionsOutsideFollowTheDivisionFlag)

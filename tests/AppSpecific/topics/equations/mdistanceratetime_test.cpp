@@ -7,6 +7,7 @@
 // labels and scenario rule.
 
 #include "equationstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mdistanceratetimegenerator.h"
 #include "topics/equations/mdistanceratetimeoptions.h"
@@ -478,6 +479,13 @@ TEST(DistanceRateTimeGenerator, WithTenthsEveryChoiceIsWrittenToItsTenths)
     story.m_bFindSpeed = 1;
     story.m_strSpeedUnit = "km/h";
     EXPECT_EQ(story.answerText(28), "28.0 km/h");
+}
+
+TEST(DistanceRateTimeGenerator, AWholeAnswerInTenthsHasWholeWrongTimesBesideIt)
+{
+    // "6.0 hours" was the one time ending in a 0 among "9.7 hours" and
+    // "7.6 hours" in 28 % of the Hard questions.
+    expectNoCuesInLooks(travelTopic(), topicPresets(), { QStringLiteral("trailing zeros") }, 5, 300);
 }
 
 TEST(DistanceRateTimeGenerator, AFirstVersionRecordAllowsAllScenarios)

@@ -6,6 +6,7 @@
 // dialog's presets and selection rules.
 
 #include "equationstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mmixturegenerator.h"
 #include "topics/equations/mmixtureoptions.h"
@@ -315,6 +316,20 @@ TEST(MixtureGenerator, AnswerTexts)
     EXPECT_EQ(g.formatAnswer(1, 0), "1 lb");
     EXPECT_EQ(set->getDescription(), "Mixture Problems");
     EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1 }));
+}
+
+TEST(MixtureGenerator, NoAmountEndsInAZeroThatOnlyOneChoiceShows)
+{
+    // "7.5 gal. fruit punch, 6.0 gal. grape juice" was the only choice with
+    // a 0 after its point (Hard 3.5 %), and "6.0 mg" a wrong amount beside
+    // answers that never end in one ("kind 1, format 1", 20 %).
+    QList<MTopicOptions> cases = topicPresets();
+    for (const MTopicOptions& c : mixtureCases()) {
+        if (c.name == QLatin1String("kind 1, format 1") || c.name == QLatin1String("kind 3, format 1"))
+            cases << c;
+    }
+    ASSERT_EQ(cases.size(), topicPresets().size() + 2);
+    expectNoCuesInLooks(mixtureTopic(), cases, { QStringLiteral("trailing zeros") }, 5, 300);
 }
 
 TEST(MixtureGenerator, DecimalAmountsAreWrittenWithTheirTenthsWhereTheAnswerHasThem)

@@ -4,6 +4,7 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mmultistepbuilders.h"
@@ -192,8 +193,25 @@ TEST(MultiStepEquationsGenerator, SpecialAnswersAndTheirWrongChoices)
     }
     EXPECT_GT(allReals, 5);
     EXPECT_GT(noSolution, 5);
-    EXPECT_GT(emptyWrong, 80);
-    EXPECT_GT(allWrong, 80);
+    // Each special set stands beside the other as its answer, and beside
+    // no value: as a wrong choice it is never more common than as an answer.
+    EXPECT_EQ(emptyWrong, allReals);
+    EXPECT_EQ(allWrong, noSolution);
+}
+
+TEST(MultiStepEquationsGenerator, NoChoiceStandsApartByItsSignOrASpecialSet)
+{
+    // The empty set and all real numbers stood among the wrong choices of
+    // 36 % of the questions on the presets that never answer with them, and
+    // the answer was the only value of its sign among random values in 12 to
+    // 15 % on every preset.
+    expectNoCuesInLooks(multiStepTopic(), topicPresets(),
+                        { QStringLiteral("a leading sign"), QStringLiteral("digits"),
+                          QStringLiteral("the count of numbers"), QStringLiteral("words") },
+                        5, 300, 0.02, [](const MExpQuestion& q) {
+                            const MSolutionSet* answer = answerSet(q);
+                            return answer && (answer->isEmpty() || answer->kind() == kSolutionAllReals);
+                        });
 }
 
 // --- the dialog -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "catalogue/malgebra1catalogue.h"
@@ -740,6 +741,18 @@ TEST(OneStepEquationsGenerator, RandomWrongChoicesAreWrittenAsTheAnswerIs)
         const QStringList faults = choiceFormAndTwinFaults(*set, 41, 150);
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.value(0).toStdString();
     }
+}
+
+TEST(OneStepEquationsGenerator, NoChoiceStandsApartByItsSignOrABar)
+{
+    // On every preset the answer was the only choice of its sign among
+    // slips of the other sign (22 among -13, -15 and -7) in 9 to 16 % of the
+    // questions, and a quotient slip (41/7 beside 287) was a fraction that
+    // no whole answer ever is, in more than half.
+    expectNoCuesInLooks(oneStepTopic(), topicPresets(),
+                        { QStringLiteral("a leading sign"), QStringLiteral("fraction bars"),
+                          QStringLiteral("the count of numbers") },
+                        5, 300);
 }
 
 }  // namespace monestepequationsgenerator_test

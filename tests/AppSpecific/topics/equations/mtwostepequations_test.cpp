@@ -3,6 +3,7 @@
 // and the rules of the equations it writes.
 
 #include "equationstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "choicerules.h"
 
 #include "topicsupport/mtwostepbuilders.h"
@@ -349,6 +350,14 @@ TEST(TwoStepEquationsGenerator, RandomWrongChoicesAreWrittenAsTheAnswerIs)
         const QStringList faults = choiceFormAndTwinFaults(*set, 42, 150);
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.value(0).toStdString();
     }
+}
+
+TEST(TwoStepEquationsGenerator, TheAnswerIsNeverAloneInItsSign)
+{
+    // The random wrong values left the answer the only one of its sign
+    // (22 among -13, -15 and -7) in 11 to 14 % of the questions of every
+    // preset.
+    expectNoCuesInLooks(twoStepTopic(), topicPresets(), { QStringLiteral("a leading sign") }, 5, 300);
 }
 
 }  // namespace mtwostepequations_test

@@ -6,6 +6,7 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mworkgenerator.h"
 #include "topics/equations/mworkoptions.h"
@@ -212,6 +213,14 @@ TEST(WorkGenerator, WrongTimesHaveTheAnswersPlaces)
             EXPECT_FALSE(answerGivesItselfAway(q)) << q.getChoiceText(q.getCorrectIndex()).constData();
         }
     }
+}
+
+TEST(WorkGenerator, NoWrongTimeEndsInAZeroTheAnswerNeverShows)
+{
+    // The answer is written to the fewest places that show it, so it never
+    // ends in a 0, while a wrong time to its hundredths did ("6.70 hours")
+    // in 21 to 27 % of the questions of every preset.
+    expectNoCuesInLooks(workTopic(), topicPresets(), { QStringLiteral("trailing zeros") }, 5, 300);
 }
 
 TEST(WorkGenerator, TablesHoldTheJobsAndSentencesWithMatchingDirectives)

@@ -4,6 +4,7 @@
 
 #include "lineartopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/linear/mmakeslopegenerator.h"
@@ -137,6 +138,13 @@ TEST(MakeSlopeGenerator, AWholeCoordinateAmongFractionsKeepsAWholeWrongChoice)
         EXPECT_LE(kitGiveaways(makeSlopeTopic(), options, 13, 120, &example), 1)
             << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(MakeSlopeGenerator, TheMissingCoordinateIsNeverAloneInItsSign)
+{
+    // The random wrong coordinates left the answer the only one of its sign
+    // (2 among -6, -2 and -5) in 11 to 13 % of the questions of every preset.
+    expectNoCuesInLooks(makeSlopeTopic(), topicPresets(), { QStringLiteral("a leading sign") }, 5, 300);
 }
 
 }  // namespace mmakeslope_test

@@ -4,6 +4,7 @@
 // and a system to graph is the same question whichever line comes first.
 
 #include "systemstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/systems/meqsystemchoices.h"
 #include "topics/systems/meqsystemeliminationgenerator.h"
@@ -75,8 +76,10 @@ QList<Topic> topics()
 
 // "No solution" or "Infinite number of solutions" was the only text choice
 // in 39 of 46, 33 of 39 and 28 of 34 of the special questions of the three
-// topics.
-TEST(EqSystemChoices, ATextAnswerHasTheOtherTextBesideItAndAPairHasOneToo)
+// topics. A text beside a pair answer was later found to be a choice that
+// answers take far more seldom than wrong choices (12 to 29 % of the
+// questions): a pair now has none beside it.
+TEST(EqSystemChoices, ATextAnswerHasTheOtherTextBesideItAndAPairHasNone)
 {
     for (const Topic& t : topics()) {
         SCOPED_TRACE(t.name);
@@ -88,7 +91,10 @@ TEST(EqSystemChoices, ATextAnswerHasTheOtherTextBesideItAndAPairHasOneToo)
             const MMathList& answer = made->choiceAt(made->getCorrectIndex());
             const bool textAnswer = answer.at(0)->type() == kMathObjectText;
             special += textAnswer ? 1 : 0;
-            EXPECT_GE(textChoices(*made, true), 1) << made->getChoiceText(made->getCorrectIndex()).constData();
+            if (textAnswer)
+                EXPECT_GE(textChoices(*made, true), 1) << made->getChoiceText(made->getCorrectIndex()).constData();
+            else
+                EXPECT_EQ(textChoices(*made, true), 0) << made->getChoiceText(made->getCorrectIndex()).constData();
             EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getChoiceText(made->getCorrectIndex()).constData();
         }
         EXPECT_GT(special, 0);
@@ -105,8 +111,7 @@ TEST(EqSystemChoices, WithoutSpecialCasesAPairStandsAmongPairs)
     threadSrand(81);
     for (int i = 0; i < kQuestions; ++i) {
         std::unique_ptr<MExpQuestion> made(static_cast<MExpQuestion*>(set->makeQuestion()));
-        // Only the rare text slip of a wrong pair (5 %) is left.
-        EXPECT_LE(textChoices(*made, false), 2);
+        EXPECT_EQ(textChoices(*made, false), 0);
         EXPECT_EQ(made->choiceAt(made->getCorrectIndex()).at(0)->type(), kMathObjectOrderedPair);
     }
 }
@@ -127,6 +132,27 @@ TEST(EqSystemChoices, GraphingSignaturesHoldTheTwoLinesInOneOrder)
             EXPECT_LE(first, second);
         }
     }
+}
+
+TEST(EqSystemChoices, NoChoiceStandsApartByItsSignsOrAText)
+{
+    // A text stood beside pair answers (elimination and substitution 12 to
+    // 29 %, graphing up to 64 %), a slip of a wrong pair too, and the answer
+    // was the only pair without a negative number among negated ones in 5 to
+    // 12 %. Text answers, alone in their words, are set aside.
+    const auto textAnswer = [](const MExpQuestion& q) {
+        return q.choiceAt(q.getCorrectIndex()).at(0)->type() == kMathObjectText;
+    };
+    const QStringList looks{ QStringLiteral("a leading sign"), QStringLiteral("words"), QStringLiteral("digits"),
+                             QStringLiteral("parentheses"), QStringLiteral("the count of numbers") };
+    for (const MTopicKitTopic& topic : { eliminationTopic(), substitutionTopic() })
+        expectNoCuesInLooks(topic, topicPresets(), looks, 5, 300, 0.02, textAnswer);
+    QList<MTopicOptions> graphing;
+    for (const MTopicOptions& preset : topicPresets()) {
+        if (preset.name == QLatin1String("Easy") || preset.name == QLatin1String("Hard"))
+            graphing << preset;
+    }
+    expectNoCuesInLooks(graphingTopic(), graphing, looks, 5, 300, 0.02, textAnswer);
 }
 
 }  // namespace meqsystemchoices_test
