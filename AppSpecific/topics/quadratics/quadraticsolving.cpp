@@ -38,6 +38,24 @@ constexpr int kLastForm = 3;
 
 } // namespace
 
+QString wholeValuesMark(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
+        return QString();
+    const MSolutionSet& set = *static_cast<const MSolutionSet*>(choice.getObject());
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        if (!set.solutionAt(i, value))
+            continue;
+        const choiceforms::MPrintedNumbers numbers = choiceforms::printedNumbers(value);
+        if (!numbers.root && !numbers.hasBar() && numbers.places.value(0, 0) == 0)
+            return QStringLiteral(" whole");
+    }
+    return QString();
+}
+
+
+
 int largestNumberOfIndex(int index)
 {
     return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
@@ -178,12 +196,12 @@ MQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptB
         key = solutionSetKey(set);
         return MMathObject(set);
     };
+    const bool wholeApart = settings.wholeValuesApart;
+    const choiceforms::MChoiceForm form = [wholeApart](const MMathObject& choice) {
+        return choiceforms::printedFormOfEachValue(choice) + (wholeApart ? wholeValuesMark(choice) : QString());
+    };
     const choiceforms::MCandidateMaker candidate = answer.count() > 0
-        ? choiceforms::preferAnswerForm(drawnSet, answerKey,
-                                        choiceforms::printedFormOfEachValue(MMathObject(answer)),
-                                        [](const MMathObject& choice) {
-                                            return choiceforms::printedFormOfEachValue(choice);
-                                        })
+        ? choiceforms::preferAnswerForm(drawnSet, answerKey, form(MMathObject(answer)), form)
         : drawnSet;
     const bool offered = offerWrongChoices(*question, answerKey, false, candidate);
     question->setTrailingSpace(settings.trailingSpace);

@@ -149,6 +149,61 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a decimal point",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "radicals",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a minus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a plus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "digits",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "the count of numbers",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "words",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "a leading sign",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "a decimal point",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
     { "MCompleteSquareGenerator", "",
       "a leading sign",
       "a negative c, the square (b/2)^2 with its sign kept, is a wrong choice that tests the definition: the c that "
