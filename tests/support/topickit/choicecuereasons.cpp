@@ -134,6 +134,48 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "a decimal point",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "the count of numbers",
+      "the positive root alone is what a student gives who takes the square root without its \u00b1; the answer "
+      "holds both opposite values (or none), so the one value tests the definition",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "the count of terms",
+      "the positive root alone is what a student gives who takes the square root without its \u00b1; the answer "
+      "holds both opposite values (or none), so the one value tests the definition",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
+      "a leading sign",
+      "the positive root alone is what a student gives who takes the square root without its \u00b1; the answer "
+      "holds both opposite values (or none), so the one value tests the definition",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
+      "digits",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
+      "words",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
     { "MSolveQuadFormulaGenerator", "",
       "digits",
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
