@@ -1071,60 +1071,23 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it, a value wrong choices alone take (Defaults 57.1 %, Easy 25.6 %, Medium 57.1 %, Hard "
       "87.0 %; 4 option cases of its tests)",
       true },
-    { "MDivideRadicalsGenerator",
-      "Hard|monomials with variables and absolute values, must multiply|binomial over monomial, variables, always "
-      "coefficients|monomial over binomial with variables, never coefficients, size 7",
-      "letters",
-      "the answer alone in it, a value wrong choices alone take (Hard 100.0 %; 3 option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Hard|monomial over binomial with variables, never coefficients, size 7|binomial over monomial, variables, "
-      "always coefficients|monomials with variables and absolute values, must multiply",
-      "each letter",
-      "the answer alone in it, a value wrong choices alone take (Hard 99.9 %; 3 option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Defaults|Medium|Hard|binomials over binomials, largest|binomial over monomial, must multiply, size "
-      "0|monomial over binomial with variables, never coefficients, size 7|binomial over monomial, variables, "
-      "always coefficients",
-      "a leading sign",
-      "the answer alone in it (Defaults 14.7 %, Medium 14.7 %, Hard 6.1 %; 4 option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Defaults|Medium|Hard|monomial over binomial with variables, never coefficients, size 7|binomial over "
-      "monomial, must multiply, size 0|binomials over binomials, largest|binomial over monomial, variables, always "
-      "coefficients",
+    { "MDivideRadicalsGenerator", "Hard",
       "a minus between terms",
-      "the answer alone in it, a value wrong choices alone take (Defaults 13.8 %, Medium 13.8 %, Hard 66.0 %; 4 "
-      "option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Defaults|Medium|Hard|binomial over monomial, variables, always coefficients|monomial over binomial with "
-      "variables, never coefficients, size 7|binomial over monomial, must multiply, size 0|binomials over "
-      "binomials, largest",
-      "a plus between terms",
-      "the answer alone in it (Defaults 13.8 %, Medium 13.8 %, Hard 8.4 %; 4 option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Hard|monomial over binomial with variables, never coefficients, size 7|binomial over monomial, variables, "
-      "always coefficients|binomial over monomial, must multiply, size 0",
-      "fraction bars",
-      "a value wrong choices alone take (Hard 54.8 %; 3 option cases of its tests)",
-      true },
+      "the answer alone in it (Hard 2.2 %)", true, MCueSide::kAnswer },
     { "MDivideRadicalsGenerator", "monomials with variables and absolute values, must multiply",
-      "absolute-value bars",
-      "1 option case of its tests", true },
+      "each letter",
+      "the answer alone in it (1 option case of its tests, 3.2 %)", true, MCueSide::kAnswer },
+    { "MDivideRadicalsGenerator", "binomial over monomial, must multiply, size 0",
+      "fraction bars",
+      "a value wrong choices alone take (1 option case of its tests, 41.9 %)", true, MCueSide::kWrong },
+    { "MDivideRadicalsGenerator", "binomial over monomial, must multiply, size 0",
+      "the count of terms",
+      "a value wrong choices alone take (1 option case of its tests, 41.9 %)", true, MCueSide::kWrong },
     { "MDivideRadicalsGenerator",
       "Hard|monomial over binomial with variables, never coefficients, size 7|binomial over monomial, variables, "
       "always coefficients|monomials with variables and absolute values, must multiply",
       "exponents",
       "the answer alone in it, a value wrong choices alone take (Hard 100.0 %; 3 option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Hard|monomial over binomial with variables, never coefficients, size 7|binomial over monomial, variables, "
-      "always coefficients|binomial over monomial, must multiply, size 0",
-      "the count of terms",
-      "a value wrong choices alone take (Hard 50.5 %; 3 option cases of its tests)",
       true },
     { "MDivideRadicalsGenerator",
       "Defaults|Easy|Medium|Hard|monomial over binomial with variables, never coefficients, size 7|binomial over "
