@@ -1031,24 +1031,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "each letter",
       "2 option cases of its tests", true },
     { "MMultiplyRadicalsGenerator",
-      "Defaults|Medium|monomials with variables and absolute values, always coefficients|monomial times binomial, "
-      "always coefficients, size 8|monomial times binomial, variables, size 0",
-      "a leading sign",
-      "the answer alone in it (Defaults 14.2 %, Medium 14.2 %; 3 option cases of its tests)",
-      true },
-    { "MMultiplyRadicalsGenerator",
-      "Defaults|Medium|Hard|binomials, never coefficients, largest|monomial times binomial, always coefficients, "
-      "size 8|monomial times binomial, variables, size 0",
-      "a minus between terms",
-      "the answer alone in it (Defaults 22.1 %, Medium 22.1 %, Hard 6.3 %; 3 option cases of its tests)",
-      true },
-    { "MMultiplyRadicalsGenerator",
-      "Defaults|Medium|monomial times binomial, always coefficients, size 8|monomial times binomial, variables, "
-      "size 0",
-      "a plus between terms",
-      "the answer alone in it (Defaults 11.0 %, Medium 11.0 %; 2 option cases of its tests)",
-      true },
-    { "MMultiplyRadicalsGenerator",
       "Defaults|Medium|Hard|binomials, never coefficients, largest|monomial times binomial, always coefficients, "
       "size 8",
       "radicals",
@@ -1059,9 +1041,10 @@ const MChoiceCueReason kAwaitedMends[] = {
       "exponents",
       "2 option cases of its tests", true },
     { "MMultiplyRadicalsGenerator",
-      "Defaults|Medium|Hard|binomials, never coefficients, largest|monomial times binomial, variables, size 0",
+      "Defaults|Medium|Hard|binomials, never coefficients, largest|monomial times binomial, variables, size "
+      "0|monomial times binomial, always coefficients, size 8",
       "the count of terms",
-      "a value wrong choices alone take (Defaults 30.0 %, Medium 30.0 %, Hard 17.5 %; 2 option cases of its tests)",
+      "a value wrong choices alone take (Defaults 25.3 %, Medium 25.3 %, Hard 16.9 %; 3 option cases of its tests)",
       true },
     { "MMultiplyRadicalsGenerator",
       "Defaults|Easy|Medium|Hard|monomial times binomial, always coefficients, size 8|binomials, never "

@@ -3,7 +3,6 @@
 // rules and the shapes of the quotients and their wrong choices.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdivideradicalsgenerator.h"
@@ -194,18 +193,9 @@ TEST(DivideRadicalsGenerator, WrongChoicesShareTheAnswersLettersAndSigns)
     // Hard: the answer alone with letters (100 % of its questions), and a
     // rationalised answer alone in its signs (√5 - √2 among sums: 14 % on the
     // defaults and Medium).
-    const QStringList looks{ QStringLiteral("letters"), QStringLiteral("a leading sign"),
-                             QStringLiteral("a plus between terms"), QStringLiteral("fraction bars") };
-    for (const MTopicOptions& options : topicPresets()) {
-        MGiveawayCount count;
-        forEachTopicQuestion(divideRadicalsTopic(), options, 1, 1000, [&](const MExpQuestion& q) { count.count(q); }, true);
-        count.finish();
-        const int most = int(kGiveawayShare * count.withChoices);
-        for (const QString& look : looks)
-            EXPECT_LE(count.byKind.value(look), most)
-                << options.name.toStdString() << ", " << look.toStdString() << ": "
-                << count.examples.value(look).join(QStringLiteral(" | ")).toStdString();
-    }
+    expectFewCuesInLooks(divideRadicalsTopic(),
+                         { QStringLiteral("letters"), QStringLiteral("a leading sign"),
+                           QStringLiteral("a plus between terms"), QStringLiteral("fraction bars") });
 }
 
 TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
