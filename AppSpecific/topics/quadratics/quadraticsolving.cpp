@@ -85,6 +85,20 @@ void setCoefficients(MQuadratic& q, int a, int b, int c)
     q.expression = simplified(sum(sum(product(product(q.A, x), x), product(q.B, x)), q.C), kSimplifyStandard);
 }
 
+QString negativeValuesMark(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
+        return QString();
+    const MSolutionSet& set = *static_cast<const MSolutionSet*>(choice.getObject());
+    MExpression value;
+    double v = 0;
+    for (int i = 0; i < set.count(); ++i) {
+        if (set.solutionAt(i, value) && value.evaluate(&v) && v < 0)
+            return QStringLiteral(" negative");
+    }
+    return QString();
+}
+
 MEquation arrangedEquation(const MExpression& left, const MExpression& variable, const MExpression& a,
                            const MExpression& b, const MExpression& c, int form, int range, bool keepSquareOnLeft)
 {
@@ -197,8 +211,10 @@ MQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptB
         return MMathObject(set);
     };
     const bool wholeApart = settings.wholeValuesApart;
-    const choiceforms::MChoiceForm form = [wholeApart](const MMathObject& choice) {
-        return choiceforms::printedFormOfEachValue(choice) + (wholeApart ? wholeValuesMark(choice) : QString());
+    const bool negativeApart = settings.negativeValuesApart;
+    const choiceforms::MChoiceForm form = [wholeApart, negativeApart](const MMathObject& choice) {
+        return choiceforms::printedFormOfEachValue(choice) + (wholeApart ? wholeValuesMark(choice) : QString())
+            + (negativeApart ? negativeValuesMark(choice) : QString());
     };
     const choiceforms::MCandidateMaker candidate = answer.count() > 0
         ? choiceforms::preferAnswerForm(drawnSet, answerKey, form(MMathObject(answer)), form)

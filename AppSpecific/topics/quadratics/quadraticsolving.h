@@ -74,6 +74,8 @@ constexpr int kNoValueKey = 0x7fff0001;
 // " whole" where a set states a whole number among its values, which
 // reads apart from its decimals; empty otherwise.
 QString wholeValuesMark(const MMathObject& choice);
+// " negative" where a set states a value below 0; empty otherwise.
+QString negativeValuesMark(const MMathObject& choice);
 
 // A wrong choice beside a double root, in its one-value form: the first of
 // set's values that is not the answer's, alone; false when set has none.
@@ -100,6 +102,9 @@ struct MFormulaQuestion
     // The first wrong choice is looked for with whole values apart from
     // decimals too ({24.923, -30} beside {6.143, -5.333}).
     bool wholeValuesApart = false;
+    // ... and sets with a negative value apart from those without ({6, 4}
+    // beside sets that each hold a negative root).
+    bool negativeValuesApart = false;
 };
 
 // The question settings from the options both formula topics have (the

@@ -246,6 +246,69 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
       "where equations without real solutions are left out it is never the answer, yet stays a real error",
       false, MCueSide::kWrong },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "digits",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "the count of numbers",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "words",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a decimal point",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "radicals",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a minus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a plus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "digits",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "the count of numbers",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "words",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
     { "MCompleteSquareGenerator", "",
       "a leading sign",
       "a negative c, the square (b/2)^2 with its sign kept, is a wrong choice that tests the definition: the c that "

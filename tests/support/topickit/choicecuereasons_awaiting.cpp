@@ -916,6 +916,9 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "the answer alone in it (Easy 6.1 %, Hard 4.4 %; 3 option cases of its tests)",
       true },
+    { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
+      "the count of terms",
+      "a value wrong choices alone take (1 option case of its tests, 14.3 %)", true, MCueSide::kWrong },
     { "MSolveQuadFormulaGenerator", "both, decimals, a number on both sides, smallest numbers",
       "the count of decimal places",
       "a value wrong choices alone take (1 option case of its tests, 2.4 %)", true, MCueSide::kWrong },
@@ -935,47 +938,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MCompleteSquareGenerator", "Hard",
       "the count of numbers",
       "a value wrong choices alone take (Hard 24.6 %)", true },
-    { "MSolveQuadCompleteSquareGenerator",
-      "Defaults|Easy|Medium|Hard|either lead, exact, terms moved, smallest numbers|a is 1, fractions, like terms "
-      "anywhere, up to 100|a not 1, fractions, exact, no real solutions, right side zero",
-      "digits",
-      "the answer alone in it, a value wrong choices alone take (Defaults 27.4 %, Easy 29.5 %, Medium 10.6 %, Hard "
-      "11.7 %; 3 option cases of its tests)",
-      true },
-    { "MSolveQuadCompleteSquareGenerator",
-      "Defaults|Easy|Medium|Hard|a is 1, fractions, like terms anywhere, up to 100|a not 1, fractions, exact, no "
-      "real solutions, right side zero|either lead, exact, terms moved, smallest numbers",
-      "a leading sign",
-      "the answer alone in it (Defaults 7.4 %, Easy 7.5 %, Medium 13.3 %, Hard 11.8 %; 3 option cases of its tests)",
-      true },
-    { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
-      "fraction bars",
-      "1 option case of its tests", true },
-    { "MSolveQuadCompleteSquareGenerator", "Hard",
-      "a decimal point",
-      "the answer alone in it (Hard 3.9 %)", true },
-    { "MSolveQuadCompleteSquareGenerator", "Hard",
-      "the count of decimal places",
-      "the answer alone in it (Hard 7.3 %)", true },
-    { "MSolveQuadCompleteSquareGenerator",
-      "a not 1, fractions, exact, no real solutions, right side zero|either lead, exact, terms moved, smallest "
-      "numbers",
-      "the count of terms",
-      "2 option cases of its tests", true },
-    { "MSolveQuadCompleteSquareGenerator",
-      "Defaults|Easy|Medium|Hard|either lead, exact, terms moved, smallest numbers|a not 1, fractions, exact, no "
-      "real solutions, right side zero|a is 1, fractions, like terms anywhere, up to 100",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 27.4 %, Easy 29.5 %, Medium 10.6 %, Hard "
-      "11.7 %; 3 option cases of its tests)",
-      true },
-    { "MSolveQuadCompleteSquareGenerator",
-      "Defaults|Easy|Medium|Hard|either lead, exact, terms moved, smallest numbers|a is 1, fractions, like terms "
-      "anywhere, up to 100|a not 1, fractions, exact, no real solutions, right side zero",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 27.4 %, Easy 29.5 %, Medium 10.6 %, Hard "
-      "11.7 %; 3 option cases of its tests)",
-      true },
     // Radical Expressions
     { "MSimplifyRadicalGenerator", "Medium|two variables, coefficients, unsimplified, largest",
       "letters",

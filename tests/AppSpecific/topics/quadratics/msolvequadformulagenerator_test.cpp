@@ -4,7 +4,6 @@
 // the empty set for D < 0, and the smallest rational equations.
 
 #include "quadraticstopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadformulagenerator.h"
@@ -167,31 +166,8 @@ TEST(SolveQuadFormulaGenerator, WrongRootsPrintAsTheAnswersDo)
     // Irrational roots to thousandths stood beside rational answers of
     // halves (Easy: 61 % of its questions had a wrong choice of three places
     // that no answer takes), and the answer's decimals or its radical with
-    // or without the -b term stood alone (up to 8 %). "No solution." as the
-    // answer is words beside numbers and is left out of the answer's side.
-    for (const MTopicOptions& options : topicPresets()) {
-        MGiveawayCount count;
-        QHash<QString, int> answerAlone;
-        QHash<QString, QString> examples;
-        forEachTopicQuestion(formulaTopic(), options, 1, 1000, [&](const MExpQuestion& q) {
-            count.count(q);
-            if (q.getQuestionType() != kQuestionMultipleChoice || setOf(q, q.getCorrectIndex()).count() == 0)
-                return;
-            for (const QString& look : answerAloneInLooks(q)) {
-                ++answerAlone[look];
-                examples[look] = describeChoices(q);
-            }
-        }, true);
-        count.finish();
-        const int most = int(kGiveawayShare * count.withChoices);
-        for (auto it = answerAlone.cbegin(); it != answerAlone.cend(); ++it)
-            EXPECT_LE(it.value(), most) << options.name.toStdString() << ", the answer alone in "
-                                        << it.key().toStdString() << ": " << examples[it.key()].toStdString();
-        for (auto it = count.wrongAlone.cbegin(); it != count.wrongAlone.cend(); ++it)
-            EXPECT_LE(it.value(), most) << options.name.toStdString() << ", wrong choices alone in "
-                                        << it.key().toStdString() << ": "
-                                        << count.examples.value(it.key()).join(QStringLiteral(" | ")).toStdString();
-    }
+    // or without the -b term stood alone (up to 8 %).
+    expectRootsInTheAnswersLooks(formulaTopic());
 }
 
 }  // namespace msolvequadformulagenerator_test
