@@ -902,20 +902,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "36.8 %; 4 option cases of its tests)",
       true },
     // Quadratic Functions
-    { "MSolveQuadFactorGenerator",
-      "Defaults|Easy|Medium|Hard|lead 1, right side a number, no linear term problems left out|already factored, "
-      "always a common factor, smallest numbers|lead other than 1, like terms on both sides, quadratic "
-      "anywhere|lead other than 1, terms moved, up to 100",
-      "a leading sign",
-      "the answer alone in it (Defaults 12.8 %, Easy 14.0 %, Medium 13.7 %, Hard 10.9 %; 4 option cases of its "
-      "tests)",
-      true },
-    { "MSolveQuadFactorGenerator",
-      "Easy|Hard|lead other than 1, terms moved, up to 100|lead other than 1, like terms on both sides, quadratic "
-      "anywhere|already factored, always a common factor, smallest numbers",
-      "the count of numbers",
-      "the answer alone in it (Easy 6.1 %, Hard 4.4 %; 3 option cases of its tests)",
-      true },
     { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
       "the count of terms",
       "a value wrong choices alone take (1 option case of its tests, 14.3 %)", true, MCueSide::kWrong },
