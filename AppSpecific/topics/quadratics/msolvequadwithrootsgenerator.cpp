@@ -101,7 +101,7 @@ bool rationalSquare(qint64 p, qint64 q)
 // The forms its values print in, each once, whole values apart from
 // decimals ({2.16} beside {2.449, -2.449}); a set of one value or two
 // alike.
-QString valuesForm(const MMathObject& choice)
+QString rootValueForms(const MMathObject& choice)
 {
     if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
         return QString();
@@ -310,7 +310,7 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion(const MSolveQuadWithRootsF
     const int answerType = indexOrDefault(o.p_nAnswerType, 2, defaults.p_nAnswerType);
     const bool answerRational =
         answer.count() > 0 ? rationalSquare(qint64(e.r) - e.c, e.a) : answerType == kRationalAnswers;
-    const QString answerForm = valuesForm(MMathObject(answer));
+    const QString answerForm = rootValueForms(MMathObject(answer));
     auto candidate = [&](int, int& key) -> MMathObject {
         for (int attempt = 0;; ++attempt) {
             const Equation before = e;
@@ -326,7 +326,7 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion(const MSolveQuadWithRootsF
             if (count == 1 && answer.count() > 1) {
                 if (attempt == 0 && kind)
                     return set;
-            } else if (kind && (!decimals || answer.count() == 0 || valuesForm(set) == answerForm)) {
+            } else if (kind && (!decimals || answer.count() == 0 || rootValueForms(set) == answerForm)) {
                 return set;
             }
             e = before;
