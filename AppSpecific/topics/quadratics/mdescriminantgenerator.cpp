@@ -16,6 +16,7 @@
 #include "mdescriminantoptions.h"
 #include "quadraticsolving.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -23,6 +24,7 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "foundation/cstring.h"
 #include "math/mequation.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -53,6 +55,28 @@ constexpr int kChangeAnywayChance = 30;
 constexpr int kChangeChance = 80;
 const int kLargestNumbers[] = { 4, 6, 8, 10, 12, 14, 16, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
+
+// Candidates the last place shown spends looking for a wrong choice of the
+// answer's look.
+constexpr int kLookDraws = 100;
+
+// What a glance tells of a list: whether its number is negative, and its
+// words (the type of solutions) where it states them.
+QString listLook(const MMathList& list, bool& negative)
+{
+    negative = false;
+    QString words;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject& object = *list.at(i);
+        double v = 0;
+        if (object.type() == kMathObjectExpression && object.getObject()
+            && static_cast<const MExpression*>(object.getObject())->evaluate(&v))
+            negative = negative || v < 0;
+        else if (object.type() == kMathObjectText && object.getObject())
+            words += static_cast<const CString*>(object.getObject())->toQString();
+    }
+    return words;
+}
 
 enum SolutionKind { kOneSolution = 1, kTwoRational = 2, kTwoIrrational = 3, kNoRealSolution = 4 };
 
@@ -321,15 +345,35 @@ MQuestion* MDescriminantGenerator::makeQuestion(const MDescriminantFields& o) co
         int answerKey = 0;
         draw.makeAnswerList(answer, draw.coefA, draw.coefB, draw.coefC, false, &answerKey);
         QSet<int> keys{ answerKey };
+        // The last place shown takes, for a while, a wrong choice of the
+        // answer's sign and words where none came before: a negative
+        // discriminant among positive ones, or "two imaginary solutions"
+        // among "two real solutions", stood alone.
+        bool answerNegative = false;
+        const QString answerWords = listLook(answer, answerNegative);
+        bool signShown = false;
+        bool wordsShown = false;
+        const int lastShown = choiceforms::lastShownPosition(*question);
+        int passedOver = 0;
         for (int position = 1; offered && position < kChoicesMade; ++position) {
             bool placed = false;
             for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
                 MMathList wrong;
                 int key = 0;
                 draw.makeWrongAnswerList(wrong, &key);
+                bool negative = false;
+                const QString words = listLook(wrong, negative);
+                const bool sign = negative == answerNegative;
+                const bool same = words == answerWords;
+                if (position == lastShown && passedOver < kLookDraws && ((!signShown && !sign) || (!wordsShown && !same))) {
+                    ++passedOver;
+                    continue;
+                }
                 if (!keys.contains(key) && question->setChoice(position, wrong, false)) {
                     keys.insert(key);
                     placed = true;
+                    signShown = signShown || sign;
+                    wordsShown = wordsShown || same;
                 }
             }
             offered = placed;

@@ -110,9 +110,14 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion(const MSolveQuadCompl
     MAttemptBudget budget;
     MQuadratic q;
     const bool sound = makeQuadratic(o, q, budget);
-    const quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
+    quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
         o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing,
         quadsolve::largestNumberOfIndex(o.numberSize));
+    // Whole roots ({0.083, -2} beside thousandths) and roots without a
+    // negative ({6, 4} beside sets each with one) stood alone: the first
+    // wrong choice is looked for with those apart too.
+    settings.wholeValuesApart = true;
+    settings.negativeValuesApart = true;
 
     // Rules 0, 1, 3 and 4 change the latest triple, which a new quadratic replaces.
     MQuadratic current = q;

@@ -92,6 +92,19 @@ MExpression root(int a, int b, bool flipped)
     return simplified(quotient(MExpression(flipped ? b : -b), MExpression(a)), kSimplifyStandard);
 }
 
+// How many of a set's values are written over a bar, as " bars N".
+QString fractionCount(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
+        return QString();
+    const MSolutionSet& set = *static_cast<const MSolutionSet*>(choice.getObject());
+    int bars = 0;
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i)
+        bars += set.solutionAt(i, value) && choiceforms::printedNumbers(value).hasBar() ? 1 : 0;
+    return QStringLiteral(" bars %1").arg(bars);
+}
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -239,12 +252,16 @@ MQuestion* MSolveQuadFactorGenerator::makeQuestion(const MSolveQuadFactorFields&
         return MMathObject(set);
     };
     // The first wrong choice is looked for in the answer's printed form
-    // (whole roots among fractions, or fractions among whole roots).
+    // (whole roots among fractions, or fractions among whole roots) and with
+    // a negative root where the answer has one, or none where it has none
+    // ({1, 8} stood alone among sets that each hold a negative), and as many
+    // roots over a bar ({5/2, 5/3} among sets with one fraction).
     const int answerKey = quadsolve::solutionSetKey(answer);
+    const auto form = [](const MMathObject& choice) {
+        return choiceforms::printedForm(choice) + quadsolve::negativeValuesMark(choice) + fractionCount(choice);
+    };
     const bool offered = offerWrongChoices(
-        *question, answerKey, false,
-        choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedForm(MMathObject(answer)),
-                                      [](const MMathObject& choice) { return choiceforms::printedForm(choice); }));
+        *question, answerKey, false, choiceforms::preferAnswerForm(candidate, answerKey, form(MMathObject(answer)), form));
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound && offered && drawn && !budget.exhausted());
 }

@@ -13,12 +13,14 @@
 
 #include "msolvequadformulaoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
@@ -42,6 +44,42 @@ const char kInstruction[] = "Use the quadratic formula: ";
 
 enum class Kind { None, Rational, Irrational };
 
+// The complexity option's codes.
+constexpr int kRationalOnly = 0;
+constexpr int kBothKinds = 2;
+
+// How a set of formula roots prints: none, one value, two rational values,
+// or radicals alone or beside the -b/2a term.
+enum class RootsKind { None, Double, Rational, Radical, RadicalSum };
+
+// Candidates a wrong choice spends looking for roots of the answer's kind.
+constexpr int kSameKindDraws = 100;
+
+RootsKind rootsKind(qint64 d, int b)
+{
+    if (d < 0)
+        return RootsKind::None;
+    if (d == 0)
+        return RootsKind::Double;
+    if (quadsolve::isSquare(d))
+        return RootsKind::Rational;
+    return b == 0 ? RootsKind::Radical : RootsKind::RadicalSum;
+}
+
+// Beside a double root a wrong choice states one value, so rational roots
+// print as its like; beside "No solution" the wrong choices state roots of
+// the kinds the options ask for, as the other answers do.
+bool sameKind(RootsKind answer, RootsKind wrong, int complexity)
+{
+    if (answer == RootsKind::None) {
+        const bool rational = wrong == RootsKind::Rational;
+        return wrong != RootsKind::Double && complexity == kBothKinds || rational == (complexity == kRationalOnly);
+    }
+    if (answer == RootsKind::Double)
+        return wrong == RootsKind::Double || wrong == RootsKind::Rational;
+    return wrong == answer;
+}
+
 bool suits(Kind kind, qint64 d)
 {
     switch (kind) {
@@ -52,6 +90,29 @@ bool suits(Kind kind, qint64 d)
     default:
         return d > 0 && !quadsolve::isSquare(d);
     }
+}
+
+// The one value a wrong choice states beside a double root prints as the
+// root does: of its sign and its numbers' form.
+bool sameLookBesideDoubleRoot(const MSolutionSet& set, const MSolutionSet& answer)
+{
+    MSolutionSet single = set;
+    MExpression value;
+    MExpression root;
+    double v = 0;
+    double r = 0;
+    if (!quadsolve::oneValueBesideDoubleRoot(single, answer) || !single.solutionAt(0, value)
+        || !answer.solutionAt(0, root) || !value.evaluate(&v) || !root.evaluate(&r))
+        return false;
+    return (v < 0) == (r < 0)
+        && choiceforms::printedFormOfEachValue(MMathObject(single))
+        == choiceforms::printedFormOfEachValue(MMathObject(answer));
+}
+
+// The form of each value of a set, whole values apart from decimals.
+QString valuesForm(const MMathObject& set)
+{
+    return choiceforms::printedFormOfEachValue(set) + quadsolve::wholeValuesMark(set);
 }
 
 } // namespace
@@ -81,7 +142,7 @@ bool MSolveQuadFormulaGenerator::makeRandomQuadratic(const MSolveQuadFormulaFiel
     Kind kind = Kind::Irrational;
     if (o.includeNoRealSolution && randomChance(kNoSolutionChance))
         kind = Kind::None;
-    else if (o.complexity == 0 || (o.complexity == 2 && randomChance(chance::kHalf)))
+    else if (o.complexity == kRationalOnly || (o.complexity == kBothKinds && randomChance(chance::kHalf)))
         kind = Kind::Rational;
     const int noLinearChance = kind == Kind::Rational ? kNoLinearChanceRational : kNoLinearChance;
     int a = 1;
@@ -115,45 +176,84 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion(const MSolveQuadFormulaField
     MAttemptBudget budget;
     MQuadratic q;
     const bool sound = makeRandomQuadratic(o, q, budget);
-    const quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
+    quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
         o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing,
         quadsolve::largestNumberOfIndex(o.numberSize));
 
+    settings.wholeValuesApart = true;
+
     // Rules 0 to 5 change the latest triple, which a new quadratic (6 to 8) replaces.
     MQuadratic current = q;
-    auto wrongSet = [&](MSolutionSet& set) {
+    const RootsKind answerKind = rootsKind(q.discriminant(), q.b);
+    const MSolutionSet answer =
+        quadsolve::formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), settings.decimals);
+    const QString answerForm = valuesForm(MMathObject(answer));
+    auto drawSet = [&](MSolutionSet& set, qint64& d, int& b) {
         const qint64 a = current.a;
-        const qint64 b = current.b;
         const qint64 c = current.c;
+        b = current.b;
         const MExpression minusB(-current.b);
         const MExpression minusC(-current.c);
         const MExpression one(1);
         const bool decimals = settings.decimals;
         switch (randomInt(0, kLastWrongRule)) {
         case 0:
-            set = quadsolve::formulaSolutionSet(current.A, minusB, current.C, b * b - 4 * a * c, decimals);
+            d = qint64(b) * b - 4 * a * c;
+            set = quadsolve::formulaSolutionSet(current.A, minusB, current.C, d, decimals);
             return true;
         case 1:
-            set = quadsolve::formulaSolutionSet(one, current.B, current.C, b * b - 4 * c, decimals);
+            d = qint64(b) * b - 4 * c;
+            set = quadsolve::formulaSolutionSet(one, current.B, current.C, d, decimals);
             return true;
         case 2:
-            set = quadsolve::formulaSolutionSet(one, minusB, current.C, b * b - 4 * c, decimals);
+            d = qint64(b) * b - 4 * c;
+            set = quadsolve::formulaSolutionSet(one, minusB, current.C, d, decimals);
             return true;
         case 3:
-            set = quadsolve::formulaSolutionSet(current.A, current.B, minusC, b * b + 4 * a * c, decimals);
+            d = qint64(b) * b + 4 * a * c;
+            set = quadsolve::formulaSolutionSet(current.A, current.B, minusC, d, decimals);
             return true;
         case 4:
-            set = quadsolve::formulaSolutionSet(current.A, minusB, minusC, b * b + 4 * a * c, decimals);
+            d = qint64(b) * b + 4 * a * c;
+            set = quadsolve::formulaSolutionSet(current.A, minusB, minusC, d, decimals);
             return true;
         case 5:
-            set = quadsolve::formulaSolutionSet(current.A, current.B, quotient(current.C, MExpression(4)),
-                                                b * b - a * c, decimals);
+            d = qint64(b) * b - a * c;
+            set = quadsolve::formulaSolutionSet(current.A, current.B, quotient(current.C, MExpression(4)), d,
+                                                decimals);
             return true;
         default:
             if (!makeRandomQuadratic(o, current, budget))
                 return false;
-            set = quadsolve::formulaSolutionSet(current.A, current.B, current.C, current.discriminant(), decimals);
+            b = current.b;
+            d = current.discriminant();
+            set = quadsolve::formulaSolutionSet(current.A, current.B, current.C, d, decimals);
             return true;
+        }
+    };
+    // A wrong choice states roots of the answer's kind where the rules give
+    // one within kSameKindDraws: rational roots beside rational ones, a
+    // radical with or without the -b term beside its like, each value of
+    // the same form (whole, over a bar, decimals of as many places). "No
+    // solution" stays a wrong choice as drawn. A draw passed over does not
+    // become the latest triple.
+    auto wrongSet = [&](MSolutionSet& set) {
+        for (int draw = 0;; ++draw) {
+            const MQuadratic before = current;
+            qint64 d = 0;
+            int b = 0;
+            if (!drawSet(set, d, b))
+                return false;
+            if (d < 0 || draw + 1 >= kSameKindDraws)
+                return true;
+            if (sameKind(answerKind, rootsKind(d, b), o.complexity)
+                && (answerKind != RootsKind::Double || sameLookBesideDoubleRoot(set, answer))
+                && (answerKind == RootsKind::None || answerKind == RootsKind::Double
+                    || valuesForm(MMathObject(set)) == answerForm))
+                return true;
+            current = before;
+            if (!budget.spend())
+                return false;
         }
     };
     return quadsolve::makeFormulaQuestion(settings, budget, wrongSet);

@@ -34,6 +34,8 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QStringList>
+
 #include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MSolveQuadWithRootsGenerator, CObject, 1)
@@ -49,6 +51,10 @@ constexpr int kNoSolutionChance = 10;
 constexpr int kWholeSolutionChance = 70;
 constexpr int kPositiveLeadChance = 85;
 constexpr int kWrongRules = 8;
+// Candidates a wrong choice spends looking for values without a root.
+constexpr int kRationalDraws = 60;
+// The answer-type option's code for rational answers only.
+constexpr int kRationalAnswers = 0;
 const char kInstruction[] = "Solve by taking square roots: ";
 
 
@@ -69,6 +75,49 @@ void addPair(MSolutionSet& set, const MExpression& v, bool both, bool decimals)
     approximateAnswerPair(first, second, decimals, decimals, false);
     set.addSolution(first, 1);
     set.addSolution(second, 1);
+}
+
+// Whether p/q (q not 0) is the square of a rational number: the values
+// under a root that come out without one.
+bool rationalSquare(qint64 p, qint64 q)
+{
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    if (p < 0)
+        return false;
+    qint64 x = p;
+    qint64 y = q;
+    while (y != 0) {
+        const qint64 t = x % y;
+        x = y;
+        y = t;
+    }
+    const qint64 g = x == 0 ? 1 : x;
+    return quadsolve::isSquare(p / g) && quadsolve::isSquare(q / g);
+}
+
+// The forms its values print in, each once, whole values apart from
+// decimals ({2.16} beside {2.449, -2.449}); a set of one value or two
+// alike.
+QString rootValueForms(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
+        return QString();
+    const MSolutionSet& set = *static_cast<const MSolutionSet*>(choice.getObject());
+    QStringList forms;
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        if (!set.solutionAt(i, value))
+            continue;
+        const QString form = choiceforms::printedNumberForm(value);
+        const QString each = form.isEmpty() ? QStringLiteral("whole") : form;
+        if (!forms.contains(each))
+            forms << each;
+    }
+    forms.sort();
+    return forms.join(QLatin1Char(';'));
 }
 
 // A whole number from 2 to n² that is no square.
@@ -114,7 +163,7 @@ bool MSolveQuadWithRootsGenerator::makeEquation(const MSolveQuadWithRootsFields&
     const int answerType = indexOrDefault(o.p_nAnswerType, 2, defaults.p_nAnswerType);
     const bool fractions = o.p_bFractions != 0;
     const bool none = o.p_bNoSolution && randomChance(kNoSolutionChance);
-    const bool rational = answerType == 0 || (answerType == 2 && randomChance(chance::kHalf));
+    const bool rational = answerType == kRationalAnswers || (answerType == 2 && randomChance(chance::kHalf));
     int t = 0;
     if (!none && !rational && !drawNonSquare(n, t, budget))
         return false;
@@ -215,19 +264,23 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion(const MSolveQuadWithRootsF
     question->setChoiceObject(0, MMathObject(answer), true);
 
     // Rules 0 to 4 work on the latest equation, which a fresh run (5 to 7) replaces.
-    auto candidate = [&](int, int& key) -> MMathObject {
+    // rational tells whether the candidate's values come without a root.
+    auto draw = [&](int& key, bool& rational) -> MMathObject {
         MSolutionSet set;
         const int rule = randomInt(0, kWrongRules - 1);
         const double moved = double(e.r + e.c) / e.a;
+        rational = true;
         switch (rule) {
         case 0:
             if (e.hasRealSolutions())
                 addPair(set, rootOf(quotient(difference(e.R, e.C), e.A)), false, decimals);
+            rational = rationalSquare(qint64(e.r) - e.c, e.a);
             break;
         case 1:
         case 2:
             if (moved >= 0)
                 addPair(set, rootOf(quotient(sum(e.R, e.C), e.A)), rule == 1, decimals);
+            rational = rationalSquare(qint64(e.r) + e.c, e.a);
             break;
         case 3:
             addPair(set, quotient(difference(e.R, e.C), e.A), true, decimals);
@@ -242,10 +295,44 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion(const MSolveQuadWithRootsF
             }
             if (e.hasRealSolutions())
                 addPair(set, rootOf(quotient(difference(e.R, e.C), e.A)), true, decimals);
+            rational = rationalSquare(qint64(e.r) - e.c, e.a);
             break;
         }
         key = quadsolve::solutionSetKey(set);
         return MMathObject(set);
+    };
+    // Beside rational roots a wrong choice states values without a root
+    // where the rules give one within kRationalDraws (a radical, or its
+    // decimals to thousandths, stood out among rational answers), and
+    // decimals of the answer's places; a draw passed over does not become
+    // the latest equation.
+    // Beside "No solution" the values are as the options' answers are.
+    const int answerType = indexOrDefault(o.p_nAnswerType, 2, defaults.p_nAnswerType);
+    const bool answerRational =
+        answer.count() > 0 ? rationalSquare(qint64(e.r) - e.c, e.a) : answerType == kRationalAnswers;
+    const QString answerForm = rootValueForms(MMathObject(answer));
+    auto candidate = [&](int, int& key) -> MMathObject {
+        for (int attempt = 0;; ++attempt) {
+            const Equation before = e;
+            bool rational = true;
+            MMathObject set = draw(key, rational);
+            if (set.type() != kMathObjectSolutionSet || static_cast<const MSolutionSet*>(set.getObject())->count() == 0
+                || attempt + 1 >= kRationalDraws)
+                return set;
+            // The one value of a root taken without its ± comes as often as
+            // the rules draw it: only a first draw may give it.
+            const int count = static_cast<const MSolutionSet*>(set.getObject())->count();
+            const bool kind = rational || !answerRational;
+            if (count == 1 && answer.count() > 1) {
+                if (attempt == 0 && kind)
+                    return set;
+            } else if (kind && (!decimals || answer.count() == 0 || rootValueForms(set) == answerForm)) {
+                return set;
+            }
+            e = before;
+            if (!budget.spend())
+                return set;
+        }
     };
     // The first wrong choice is looked for in the answer's printed form
     // (whole numbers, fractions, roots, decimals to the same places), so that

@@ -38,6 +38,24 @@ constexpr int kLastForm = 3;
 
 } // namespace
 
+QString wholeValuesMark(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
+        return QString();
+    const MSolutionSet& set = *static_cast<const MSolutionSet*>(choice.getObject());
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        if (!set.solutionAt(i, value))
+            continue;
+        const choiceforms::MPrintedNumbers numbers = choiceforms::printedNumbers(value);
+        if (!numbers.root && !numbers.hasBar() && numbers.places.value(0, 0) == 0)
+            return QStringLiteral(" whole");
+    }
+    return QString();
+}
+
+
+
 int largestNumberOfIndex(int index)
 {
     return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
@@ -65,6 +83,20 @@ void setCoefficients(MQuadratic& q, int a, int b, int c)
     q.C = MExpression(c);
     const MExpression& x = q.variable;
     q.expression = simplified(sum(sum(product(product(q.A, x), x), product(q.B, x)), q.C), kSimplifyStandard);
+}
+
+QString negativeValuesMark(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectSolutionSet || !choice.getObject())
+        return QString();
+    const MSolutionSet& set = *static_cast<const MSolutionSet*>(choice.getObject());
+    MExpression value;
+    double v = 0;
+    for (int i = 0; i < set.count(); ++i) {
+        if (set.solutionAt(i, value) && value.evaluate(&v) && v < 0)
+            return QStringLiteral(" negative");
+    }
+    return QString();
 }
 
 MEquation arrangedEquation(const MExpression& left, const MExpression& variable, const MExpression& a,
@@ -178,12 +210,14 @@ MQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptB
         key = solutionSetKey(set);
         return MMathObject(set);
     };
+    const bool wholeApart = settings.wholeValuesApart;
+    const bool negativeApart = settings.negativeValuesApart;
+    const choiceforms::MChoiceForm form = [wholeApart, negativeApart](const MMathObject& choice) {
+        return choiceforms::printedFormOfEachValue(choice) + (wholeApart ? wholeValuesMark(choice) : QString())
+            + (negativeApart ? negativeValuesMark(choice) : QString());
+    };
     const choiceforms::MCandidateMaker candidate = answer.count() > 0
-        ? choiceforms::preferAnswerForm(drawnSet, answerKey,
-                                        choiceforms::printedFormOfEachValue(MMathObject(answer)),
-                                        [](const MMathObject& choice) {
-                                            return choiceforms::printedFormOfEachValue(choice);
-                                        })
+        ? choiceforms::preferAnswerForm(drawnSet, answerKey, form(MMathObject(answer)), form)
         : drawnSet;
     const bool offered = offerWrongChoices(*question, answerKey, false, candidate);
     question->setTrailingSpace(settings.trailingSpace);

@@ -9,12 +9,14 @@
 
 #include "math/mexpression.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
 class MAttemptBudget;
 class MEquation;
+class MMathObject;
 class MQuestion;
 class MSolutionSet;
 
@@ -69,6 +71,12 @@ int valueKey(const MExpression& value);
 int solutionSetKey(const MSolutionSet& set);
 constexpr int kNoValueKey = 0x7fff0001;
 
+// " whole" where a set states a whole number among its values, which
+// reads apart from its decimals; empty otherwise.
+QString wholeValuesMark(const MMathObject& choice);
+// " negative" where a set states a value below 0; empty otherwise.
+QString negativeValuesMark(const MMathObject& choice);
+
 // A wrong choice beside a double root, in its one-value form: the first of
 // set's values that is not the answer's, alone; false when set has none.
 // A set of one value or none is kept as it is.
@@ -91,6 +99,12 @@ struct MFormulaQuestion
     int form = 0;
     int range = 0;
     bool keepSquareOnLeft = true;
+    // The first wrong choice is looked for with whole values apart from
+    // decimals too ({24.923, -30} beside {6.143, -5.333}).
+    bool wholeValuesApart = false;
+    // ... and sets with a negative value apart from those without ({6, 4}
+    // beside sets that each hold a negative root).
+    bool negativeValuesApart = false;
 };
 
 // The question settings from the options both formula topics have (the

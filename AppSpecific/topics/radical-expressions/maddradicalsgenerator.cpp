@@ -48,6 +48,9 @@ constexpr int kFourTermSecondLastChance = 33;
 constexpr double kWholeTolerance = 1e-9;
 // The terms a walk of running sums adds before it starts again from the answer.
 constexpr int kMostRunningTerms = 8;
+// A leading minus is a look of its own: -3√2 stood alone among running sums
+// without one.
+constexpr bool kSignLooks = true;
 
 // A complexity no control offers counts as the default, so that every term exists.
 int effectiveComplexity(qint32 complexity)
@@ -191,7 +194,7 @@ MQuestion* MAddRadicalsGenerator::makeQuestion(const MAddRadicalsFields& o) cons
                 return MExpression(coefficient);
             }
             return running;
-        });
+        }, choiceforms::kSameFormDraws, kSignLooks);
     }
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);

@@ -15,8 +15,8 @@
 // The answer is the standard form, without absolute values unless asked.
 // A quotient whose denominator is 0 (2x^2 - 2 root(x^4), c - c root(1)) is
 // drawn again. Wrong choices: the reciprocal of the question (60 percent),
-// then the answers (75 percent) or reciprocals of quotients made without
-// variables. Every redraw spends one question's budget; at its end the
+// then the answers (75 percent) or reciprocals of quotients made in the
+// question's letters. Every redraw spends one question's budget; at its end the
 // question rejects itself.
 
 #include "mdivideradicalsgenerator.h"
@@ -75,10 +75,12 @@ constexpr int kNonSquareFactor = 4;
 // Wrong choices.
 constexpr int kReciprocalChance = 60;
 constexpr int kAnswerCandidateChance = 75;
-// With variables only the answer and the reciprocal carry them: the
-// quotients without variables that make the other wrong choices seldom
-// share the answer's look, so the last place shown waits for few of them.
+// With variables the last place shown waits for few candidates: each is a
+// whole quotient drawn again.
 constexpr int kVariablesLookDraws = 30;
+// A rationalised answer's signs are looks of their own: √5 - √2 stood alone
+// among sums.
+constexpr bool kSignLooks = true;
 
 enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBinomial, kBinomialOverBinomial };
 
@@ -240,7 +242,8 @@ bool MDivideRadicalsGenerator::makeMonomialOverMonomial(const MRadicalQuotientDr
 
 bool MDivideRadicalsGenerator::makeQuotient(const MDivideRadicalsFields& o, MExpression& n, MExpression& d,
                                             MExpression& question, MExpression& answer, qint32 s[6],
-                                            bool withVariables, MAttemptBudget& budget)
+                                            bool withVariables, MAttemptBudget& budget, MQuotientLetters* drawn,
+                                            const MQuotientLetters* given)
 {
     MRadicalQuotientDraw draw;
     draw.options = o;
@@ -256,13 +259,20 @@ bool MDivideRadicalsGenerator::makeQuotient(const MDivideRadicalsFields& o, MExp
         draw.var1 = MExpression(1);
         draw.var2 = MExpression(1);
         draw.var3 = MExpression(1);
-        if (draw.options.useVariables != 0 && withVariables) {
+        if (draw.options.useVariables != 0 && given) {
+            draw.var1 = given->var1;
+            draw.var2 = given->var2;
+        } else if (draw.options.useVariables != 0 && withVariables) {
             const int pairChance =
                 draw.options.complexity == kMonomialOverMonomial ? kPairChanceOfMonomials : kPairChance;
             if (randomChance(pairChance))
                 randomVariablePair(draw.var1, draw.var2);
             else
                 draw.var1 = randomVariable();
+        }
+        if (drawn) {
+            drawn->var1 = draw.var1;
+            drawn->var2 = draw.var2;
         }
         bool made = false;
         switch (draw.options.complexity) {
@@ -320,7 +330,8 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
     MExpression q;
     MExpression answer;
     qint32 s[6] = { 0, 0, 0, 0, 0, 0 };
-    const bool made = makeQuotient(o, n, d, q, answer, s, true, budget);
+    MQuotientLetters letters;
+    const bool made = makeQuotient(o, n, d, q, answer, s, true, budget, &letters);
     const bool keepAbsolute = o.useAbsoluteValues != 0;
 
     MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
@@ -330,7 +341,9 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
     question->setChoiceObject(0, MMathObject(answer), true);
 
     // The reciprocal first (without absolute values unless they are kept:
-    // no choice may hold one then), then quotients without variables.
+    // no choice may hold one then), then quotients in the question's
+    // letters: quotients of numbers alone beside an answer in x were struck
+    // out at a glance.
     bool reciprocalNext = randomChance(kReciprocalChance);
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (std::exchange(reciprocalNext, false))
@@ -341,13 +354,13 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
         MExpression other;
         MExpression otherAnswer;
         qint32 unused[6];
-        if (!makeQuotient(o, top, bottom, other, otherAnswer, unused, false, budget))
+        if (!makeQuotient(o, top, bottom, other, otherAnswer, unused, false, budget, nullptr, &letters))
             return radicals::noCandidate();
         if (randomChance(kAnswerCandidateChance))
             return otherAnswer;
         return simplifiesToZero(top) ? radicals::noCandidate()
                            : radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute);
-    }, o.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws);
+    }, o.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws, kSignLooks);
     return finishQuestion(question, body, sound && !budget.exhausted());
 }
 

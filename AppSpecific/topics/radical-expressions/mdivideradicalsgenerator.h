@@ -33,6 +33,14 @@ struct MRadicalQuotientDraw
     MExpression var3{ 1 };
 };
 
+// The letters a quotient was drawn with (1 where none), which the wrong
+// choices' quotients may be drawn with again.
+struct MQuotientLetters
+{
+    MExpression var1{ 1 };
+    MExpression var2{ 1 };
+};
+
 using MDivideRadicalsGeneratorBase = MTopicGenerator<MDivideRadicalsFields, MDivideRadicalsOptions,
                                                      &MDivideRadicalsFields::useMultipleChoice>;
 
@@ -57,11 +65,13 @@ public:
     static int exponentLimit(int largest);
 
     // numerator / denominator, its answer and the six signature values from
-    // the options; withVariables lets the quotient draw letters. False when a
-    // redraw reached its bound or the denominator is 0.
+    // the options; withVariables lets the quotient draw letters, which
+    // drawn receives; with given (and variables on) it takes those letters
+    // instead. False when a redraw reached its bound or the denominator is 0.
     static bool makeQuotient(const MDivideRadicalsFields& options, MExpression& numerator, MExpression& denominator,
                              MExpression& question, MExpression& answer, qint32 signature[6], bool withVariables,
-                             MAttemptBudget& budget);
+                             MAttemptBudget& budget, MQuotientLetters* drawn = nullptr,
+                             const MQuotientLetters* given = nullptr);
 
 protected:
     MQuestion* makeQuestion(const MDivideRadicalsFields& options) const override;

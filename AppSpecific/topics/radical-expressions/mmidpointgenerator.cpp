@@ -6,7 +6,8 @@
 // endpoint and midpoint swapped; midpoint mode the endpoint formula,
 // differences instead of sums and each point's own coordinates added; then
 // random pairs, the first of them (while no choice looks like the answer)
-// the answer moved by whole steps in the answer's look; where no slip looks
+// the answer moved by whole steps in the answer's look (its numbers' forms
+// and whether a coordinate is negative); where no slip looks
 // like it, that pair comes at the last place a page shows, before the last
 // slip. Every candidate takes the answer's form (so that all choices write
 // their numbers alike), and one with the answer's value or an earlier
@@ -89,6 +90,16 @@ QString coordinateForm(const MExpression& e)
 QString pairForm(const MOrderedPair& p)
 {
     return coordinateForm(p.first()) + QLatin1Char(',') + coordinateForm(p.second());
+}
+
+// The form and whether a coordinate prints a minus: (5/2, 1) stood alone
+// among pairs that each hold a negative coordinate.
+QString pairLook(const MOrderedPair& p)
+{
+    double x = 0;
+    double y = 0;
+    const bool minus = (p.first().evaluate(&x) && x < 0) || (p.second().evaluate(&y) && y < 0);
+    return pairForm(p) + (minus ? QStringLiteral(" minus") : QString());
 }
 
 bool samePoint(const MOrderedPair& p, const MOrderedPair& q)
@@ -181,7 +192,7 @@ bool MMidpointGenerator::makeWrongChoices(const MMidpointFields& o, MExpQuestion
     }
     const int r = numberRange(o.numberSize);
     const int kind = numberFormatToKind(o.numberFormat);
-    const QString answerLook = pairForm(answer);
+    const QString answerLook = pairLook(answer);
     bool lookOffered = false;
     QList<MOrderedPair> offered{ answer };
     // The last wrong choice a page shows (choiceforms.h).
@@ -201,14 +212,14 @@ bool MMidpointGenerator::makeWrongChoices(const MMidpointFields& o, MExpQuestion
                                    sum(answer.second(), MExpression(randomInt(-r, r))))
             : !slips.isEmpty() ? slips.takeFirst()
                                : MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)));
-        if (shifted && pairForm(candidate) != answerLook)
+        if (shifted && pairLook(candidate) != answerLook)
             continue;
         bool repeats = false;
         for (const MOrderedPair& earlier : offered)
             repeats = repeats || samePoint(candidate, earlier);
         if (repeats || !question.setChoiceObject(position, MMathObject(candidate), false))
             continue;
-        lookOffered = lookOffered || pairForm(candidate) == answerLook;
+        lookOffered = lookOffered || pairLook(candidate) == answerLook;
         offered << candidate;
         ++position;
     }

@@ -69,6 +69,9 @@ constexpr int kMonomialFactors = 3;
 constexpr int kSquareFreeMonomialPercent = 85;
 constexpr int kSumPercent = 20;
 constexpr int kSumCandidateChance = 55;
+// A product's signs are looks of their own: an answer with a minus
+// between its terms stood alone among sums.
+constexpr bool kSignLooks = true;
 
 bool isSquareFree(int n)
 {
@@ -330,7 +333,7 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion(const MMultiplyRadicalsField
             return radicals::simplifiedAnswer(d.work[nextWork++], d.options.useAbsoluteValues != 0);
         nextWork = kWorkCount;
         return wrongCandidate(d, budget);
-    });
+    }, choiceforms::kSameFormDraws, kSignLooks);
     question->setTrailingSpace(kQuestionTrailingSpace);
     return finishQuestion(question, body, sound && !budget.exhausted());
 }

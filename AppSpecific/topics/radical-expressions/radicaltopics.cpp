@@ -107,7 +107,7 @@ MExpression termSlip(const MExpression& answer, bool doubled)
 } // namespace
 
 bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const std::function<MExpression()>& next,
-                        int lookDraws)
+                        int lookDraws, bool signs)
 {
     QList<MExpression> offered{ answer };
     // The first wrong choice is looked for in the answer's printed form (a
@@ -122,7 +122,7 @@ bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const
     // or, by turns, the term doubled, which keeps its terms (-20p - 4√(2p) +
     // 14 beside sums of two terms; 3√2 + 2n√6 without a minus sign).
     const int lastShown = choiceforms::lastShownPosition(question);
-    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), lastShown, lookDraws);
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), lastShown, lookDraws, signs);
     bool slipNext = false;
     int slips = 0;
     int position = 1;

@@ -56,8 +56,10 @@ bool sameForPositiveValues(const MExpression& a, const MExpression& b);
 // candidate, one with the value of the answer or of an earlier choice, or
 // one the question refuses is drawn again. False when the draws reached
 // kRandomRedrawCap. The last place shown passes over up to lookDraws
-// candidates that would leave the answer alone in a look (choiceforms.h).
+// candidates that would leave the answer alone in a look (choiceforms.h);
+// with signs, a leading minus and the signs between terms are looks too.
 bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer,
-                        const std::function<MExpression()>& next, int lookDraws = choiceforms::kSameFormDraws);
+                        const std::function<MExpression()>& next, int lookDraws = choiceforms::kSameFormDraws,
+                        bool signs = false);
 
 } // namespace radicals

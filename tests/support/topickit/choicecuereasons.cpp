@@ -201,6 +201,48 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "a decimal point",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "the count of numbers",
+      "the positive root alone is what a student gives who takes the square root without its \u00b1; the answer "
+      "holds both opposite values (or none), so the one value tests the definition",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadWithRootsGenerator", "",
+      "the count of terms",
+      "the positive root alone is what a student gives who takes the square root without its \u00b1; the answer "
+      "holds both opposite values (or none), so the one value tests the definition",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
+      "a leading sign",
+      "the positive root alone is what a student gives who takes the square root without its \u00b1; the answer "
+      "holds both opposite values (or none), so the one value tests the definition",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
+      "digits",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
+      "words",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
     { "MSolveQuadFormulaGenerator", "",
       "digits",
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
@@ -216,6 +258,124 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a decimal point",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "radicals",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a minus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "",
+      "a plus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "digits",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "the count of numbers",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "words",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "a leading sign",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadFormulaGenerator", "rational, decimals, no real solutions left out, up to 100",
+      "a decimal point",
+      "\"No solution.\" is what a student finds who slips the sign of c and meets a negative discriminant; "
+      "where equations without real solutions are left out it is never the answer, yet stays a real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "digits",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "the count of numbers",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "words",
+      "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
+      "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a leading sign",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a decimal point",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "fraction bars",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "radicals",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a minus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "a plus between terms",
+      "\"No solution.\" is the one empty set, words where every other choice states numbers: where it is the "
+      "answer it has none of their signs, decimal points, bars or radicals",
+      false, MCueSide::kAnswer },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "digits",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "the count of numbers",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
+    { "MSolveQuadCompleteSquareGenerator", "",
+      "words",
+      "\"No solution.\" is what a student finds who moves the constant with its sign unchanged and meets a "
+      "negative square; where equations without real solutions are left out it is never the answer, yet stays a "
+      "real error",
+      false, MCueSide::kWrong },
     { "MCompleteSquareGenerator", "",
       "a leading sign",
       "a negative c, the square (b/2)^2 with its sign kept, is a wrong choice that tests the definition: the c that "

@@ -5,6 +5,7 @@
 // telling rational from irrational.
 
 #include "quadraticstopics.h"
+#include "choicerules.h"
 
 #include "topics/quadratics/mdescriminantgenerator.h"
 #include "topics/quadratics/mdescriminantoptions.h"
@@ -121,6 +122,24 @@ TEST(DescriminantGenerator, TypeTextsTellRationalFromIrrationalOnlyWhenAsked)
                                  "two imaginary solutions" }
             : std::set<QString>{ "one real solution", "two real solutions", "two imaginary solutions" };
         EXPECT_EQ(types, expected);
+    }
+}
+
+TEST(DescriminantGenerator, AWrongChoiceSharesTheAnswersSignAndWords)
+{
+    // A negative discriminant among positive ones (Easy: 17 % of its
+    // questions) and the answer's type of solutions among three others of
+    // one type (54 % on the defaults and Medium) stood alone.
+    for (const MTopicOptions& options : topicPresets()) {
+        MGiveawayCount count;
+        forEachTopicQuestion(discriminantTopic(), options, 1, 1000, [&](const MExpQuestion& q) { count.count(q); },
+                             true);
+        count.finish();
+        const int most = int(kGiveawayShare * count.withChoices);
+        for (const QString look : { QStringLiteral("a leading sign"), QStringLiteral("words") })
+            EXPECT_LE(count.byKind.value(look), most)
+                << options.name.toStdString() << ", " << look.toStdString() << ": "
+                << count.examples.value(look).join(QStringLiteral(" | ")).toStdString();
     }
 }
 

@@ -139,4 +139,13 @@ TEST(SolveQuadCompleteSquareGenerator, ADecimalAnswerHasAWrongChoiceOfItsPlaces)
     EXPECT_LE(count.giveawayShare(), kLoneAnswerFormLimit) << count.example.toStdString();
 }
 
+TEST(SolveQuadCompleteSquareGenerator, WrongRootsPrintAsTheAnswersDo)
+{
+    // Roots without a negative ({6, 4} among sets that each hold one: 7 % to
+    // 13 % of the questions) and a whole root beside thousandths (Hard 7 %)
+    // stood alone. "No solution." as a wrong choice is the sign slip's own.
+    expectRootsInTheAnswersLooks(completingTheSquareTopic(), { QStringLiteral("digits"), QStringLiteral("words"),
+                                                          QStringLiteral("the count of numbers") });
+}
+
 }  // namespace msolvequadcompletesquaregenerator_test

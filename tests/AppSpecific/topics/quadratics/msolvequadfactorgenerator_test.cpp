@@ -256,4 +256,12 @@ TEST(SolveQuadFactorGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     }
 }
 
+TEST(SolveQuadFactorGenerator, WrongRootsPrintAsTheAnswersDo)
+{
+    // Roots without a negative ({1, 8} among sets that each hold one: 11 % to
+    // 14 % of the questions) and two fractions among sets of one (Easy 6 %)
+    // stood alone.
+    expectRootsInTheAnswersLooks(factoringTopic());
+}
+
 }  // namespace msolvequadfactorgenerator_test

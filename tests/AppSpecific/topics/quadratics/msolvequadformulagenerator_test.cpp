@@ -161,4 +161,13 @@ TEST(SolveQuadFormulaGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     expectFewLoneAnswers(formulaTopic(), formulaCases(), 1000);
 }
 
+TEST(SolveQuadFormulaGenerator, WrongRootsPrintAsTheAnswersDo)
+{
+    // Irrational roots to thousandths stood beside rational answers of
+    // halves (Easy: 61 % of its questions had a wrong choice of three places
+    // that no answer takes), and the answer's decimals or its radical with
+    // or without the -b term stood alone (up to 8 %).
+    expectRootsInTheAnswersLooks(formulaTopic());
+}
+
 }  // namespace msolvequadformulagenerator_test

@@ -23,8 +23,10 @@
 
 #include "topicsupport/mattemptbudget.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QSlider>
+#include <QStringList>
 
 #include <memory>
 #include <set>
@@ -166,6 +168,45 @@ TEST(SolveQuadWithRootsGenerator, OnlyNoSolutionStandsAloneInItsForm)
         QString example;
         EXPECT_LE(kitGiveaways(squareRootsTopic(), options, 31, 400, &example, emptySet), 2)
             << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
+TEST(SolveQuadWithRootsGenerator, WrongValuesPrintAsTheAnswersDo)
+{
+    // Radicals, or their decimals to thousandths, beside rational answers
+    // (28 % to 54 % of the questions of rational answers up to 100, 7 % of
+    // decimals at the smallest size), and the answer's decimals alone. The
+    // one value of a root taken without its ± and "No solution." as the
+    // answer are their own looks and are left out here.
+    const QStringList looks{ QStringLiteral("radicals"), QStringLiteral("fraction bars"),
+                             QStringLiteral("a decimal point"), QStringLiteral("the count of decimal places") };
+    QList<MTopicOptions> cases = topicPresets();
+    cases << squareRootsCases();
+    for (const MTopicOptions& options : cases) {
+        MGiveawayCount count;
+        QHash<QString, int> answerAlone;
+        QString example;
+        forEachTopicQuestion(squareRootsTopic(), options, 1, 1000, [&](const MExpQuestion& q) {
+            count.count(q);
+            const MMathList& answer = q.choiceAt(q.getCorrectIndex());
+            if (q.getQuestionType() != kQuestionMultipleChoice || answer.count() != 1
+                || static_cast<const MSolutionSet*>(answer.at(0)->getObject())->isEmpty())
+                return;
+            for (const QString& look : answerAloneInLooks(q)) {
+                ++answerAlone[look];
+                example = describeChoices(q);
+            }
+        }, true);
+        count.finish();
+        const int most = int(kGiveawayShare * count.withChoices);
+        for (const QString& look : looks) {
+            EXPECT_LE(answerAlone.value(look), most)
+                << options.name.toStdString() << ", the answer alone in " << look.toStdString() << ": "
+                << example.toStdString();
+            EXPECT_LE(count.wrongAlone.value(look), most)
+                << options.name.toStdString() << ", wrong choices alone in " << look.toStdString() << ": "
+                << count.examples.value(look).join(QStringLiteral(" | ")).toStdString();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "quadraticstopics.h"
 
+#include "choicelooks.h"
+#include "choicerules.h"
 #include "figurereadback.h"
 #include "topics/quadratics/mgraphquadraticgenerator.h"
 #include "topics/quadratics/msolvequadwithrootsgenerator.h"
@@ -850,4 +852,36 @@ QList<MTopicOptions> completingTheSquareCases()
         g.numberSize = 8;
     });
     return cases;
+}
+
+void expectRootsInTheAnswersLooks(const MTopicKitTopic& topic, const QStringList& namedWrongLooks)
+{
+    for (const MTopicOptions& options : topicPresets()) {
+        MGiveawayCount count;
+        QHash<QString, int> answerAlone;
+        QHash<QString, QString> examples;
+        forEachTopicQuestion(topic, options, 1, 1000, [&](const MExpQuestion& q) {
+            count.count(q);
+            const MMathList& answer = q.choiceAt(q.getCorrectIndex());
+            if (q.getQuestionType() != kQuestionMultipleChoice || answer.count() != 1
+                || answer.at(0)->type() != kMathObjectSolutionSet
+                || static_cast<const MSolutionSet*>(answer.at(0)->getObject())->isEmpty())
+                return;
+            for (const QString& look : answerAloneInLooks(q)) {
+                ++answerAlone[look];
+                examples[look] = q.getChoiceText(q.getCorrectIndex()).toQString();
+            }
+        }, true);
+        count.finish();
+        const int most = int(kGiveawayShare * count.withChoices);
+        for (auto it = answerAlone.cbegin(); it != answerAlone.cend(); ++it)
+            EXPECT_LE(it.value(), most) << options.name.toStdString() << ", the answer alone in "
+                                        << it.key().toStdString() << ": " << examples[it.key()].toStdString();
+        for (auto it = count.wrongAlone.cbegin(); it != count.wrongAlone.cend(); ++it) {
+            if (!namedWrongLooks.contains(it.key()))
+                EXPECT_LE(it.value(), most) << options.name.toStdString() << ", wrong choices alone in "
+                                            << it.key().toStdString() << ": "
+                                            << count.examples.value(it.key()).join(QStringLiteral(" | ")).toStdString();
+        }
+    }
 }

@@ -63,6 +63,12 @@ bool readBodyQuadratic(const MExpQuestion& q, MBodyQuadratic& quadratic);
 MTopicKitTopic factoringTopic();
 QList<MTopicOptions> factoringCases();
 
+// Expects each preset's 1,000 questions (both types in turn) to show, in
+// no look, an answer other than "No solution." alone, nor a wrong choice in
+// a value wrong choices alone take, more often than the kit's share; but
+// the wrong choices' looks named, which are the topic's definitions.
+void expectRootsInTheAnswersLooks(const MTopicKitTopic& topic, const QStringList& namedWrongLooks = {});
+
 MTopicKitTopic formulaTopic();
 QList<MTopicOptions> formulaCases();
 

@@ -180,7 +180,17 @@ TEST(AddRadicalsGenerator, WrongChoicesAreTheAnswerPlusQuestionTerms)
                 ++numbers;
                 continue;
             }
-            EXPECT_TRUE(isRunningSum(valueOf(expressionIn(made->choiceAt(c))) - answer, terms, 12))
+            // Or, where the last place shown passed a sum over, the answer
+            // with one term's sign turned or the term doubled.
+            const double value = valueOf(expressionIn(made->choiceAt(c)));
+            bool slip = false;
+            if (answerExpression.kind() == kExpressionSum) {
+                for (int k = 0; k < answerExpression.childCount(); ++k) {
+                    const double t = valueOf(answerExpression.child(k));
+                    slip = slip || std::fabs(value - (answer - 2 * t)) < 1e-9 || std::fabs(value - (answer + t)) < 1e-9;
+                }
+            }
+            EXPECT_TRUE(slip || isRunningSum(value - answer, terms, 12))
                 << made->getQuestionText().toQString().toStdString() << " : "
                 << made->getChoiceText(c).toQString().toStdString();
         }
@@ -211,6 +221,14 @@ TEST(AddRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
         const double share = loneAnswerFormShare(addRadicalsTopic(), options, 1000, &lonely);
         EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
     }
+}
+
+TEST(AddRadicalsGenerator, TheAnswersSignsAreSharedByAWrongChoice)
+{
+    // An answer with a leading minus stood alone among running sums without
+    // one (Easy: 8 % of its questions, the other presets 3 %).
+    expectFewCuesInLooks(addRadicalsTopic(), { QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                                               QStringLiteral("a plus between terms") });
 }
 
 }  // namespace maddradicalsgenerator_test

@@ -154,8 +154,11 @@ TEST(DivideRadicalsOptions, PresetsSetTheirFields)
 
 // --- the questions ----------------------------------------------------------------------------------
 
-TEST(DivideRadicalsGenerator, OnlyTheAnswerAndTheReciprocalCarryVariables)
+TEST(DivideRadicalsGenerator, WrongChoicesCarryTheQuestionsLetters)
 {
+    // The reciprocal and the other quotients are drawn in the question's
+    // letters: quotients of numbers alone beside an answer in x were struck
+    // out at a glance (Hard: every question).
     SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useVariables = 1;
         g.complexity = 1;
@@ -163,24 +166,36 @@ TEST(DivideRadicalsGenerator, OnlyTheAnswerAndTheReciprocalCarryVariables)
     });
     threadSrand(12);
     int reciprocals = 0;
+    int lettered = 0;
     for (int i = 0; i < 100; ++i) {
         const auto made = question(*set);
         ASSERT_FALSE(made->isRejected());
         const MExpression& body = expressionIn(made->bodyList());
         ASSERT_EQ(body.kind(), kExpressionQuotient);
         MExpression reciprocal(kExpressionQuotient, body.child(1), body.child(0));
-        int withVariables = 0;
+        const QString letters = body.listVariableLetters(false).toQString();
         for (int c = 0; c < made->getNumChoices(); ++c) {
             const MExpression& choice = expressionIn(made->choiceAt(c));
             if (c == made->getCorrectIndex() || !choice.hasVariables(false))
                 continue;
-            ++withVariables;
-            EXPECT_TRUE(samePositiveValue(choice, reciprocal)) << printedText(made->choiceAt(c)).toStdString();
+            ++lettered;
+            for (const QChar letter : choice.listVariableLetters(false).toQString())
+                EXPECT_TRUE(letters.contains(letter)) << printedText(made->choiceAt(c)).toStdString();
+            reciprocals += samePositiveValue(choice, reciprocal) ? 1 : 0;
         }
-        EXPECT_LE(withVariables, 1);
-        reciprocals += withVariables;
     }
     EXPECT_GT(reciprocals, 30);
+    EXPECT_GT(lettered, 200);
+}
+
+TEST(DivideRadicalsGenerator, WrongChoicesShareTheAnswersLettersAndSigns)
+{
+    // Hard: the answer alone with letters (100 % of its questions), and a
+    // rationalised answer alone in its signs (√5 - √2 among sums: 14 % on the
+    // defaults and Medium).
+    expectFewCuesInLooks(divideRadicalsTopic(),
+                         { QStringLiteral("letters"), QStringLiteral("a leading sign"),
+                           QStringLiteral("a plus between terms"), QStringLiteral("fraction bars") });
 }
 
 TEST(DivideRadicalsGenerator, NoDenominatorIsZero)

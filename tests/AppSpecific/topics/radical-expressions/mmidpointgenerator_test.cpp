@@ -180,4 +180,11 @@ TEST(MidpointGenerator, AnAnswerOfHalvesHasAChoiceWrittenAlike)
                           midpointCases(), { QStringLiteral("fractions, midpoint, decimal answers") }, 300, 1);
 }
 
+TEST(MidpointGenerator, TheAnswersSignIsSharedByAWrongChoice)
+{
+    // A pair without a negative coordinate stood alone among pairs that each
+    // hold one, and the reverse (Hard: 12 % of its questions).
+    expectFewCuesInLooks(midpointTopic(), { QStringLiteral("a leading sign") });
+}
+
 }  // namespace mmidpointgenerator_test

@@ -232,4 +232,13 @@ TEST(MultiplyRadicalsGenerator, SizeZeroBinomialTermsAreOnTwoAndThree)
     }
 }
 
+TEST(MultiplyRadicalsGenerator, TheAnswersSignsAreSharedByAWrongChoice)
+{
+    // An answer with a minus between its terms stood alone among sums (the
+    // defaults and Medium: 22 % of their questions; its leading minus 14 %).
+    expectFewCuesInLooks(multiplyRadicalsTopic(),
+                         { QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                           QStringLiteral("a plus between terms") });
+}
+
 }  // namespace mmultiplyradicalsgenerator_test

@@ -17,6 +17,7 @@
 #include "math/msolutionset.h"
 #include "math/morderedpair.h"
 #include "geometry/mgeometrygraph.h"
+#include "choicerules.h"
 #include "figurereadback.h"
 #include "math/mprintable.h"
 #include "topics/algebra1topics.h"
@@ -957,4 +958,18 @@ QList<MTopicOptions> radicalEquationCases()
         g.numberSize = 10;
     });
     return cases;
+}
+
+void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks)
+{
+    for (const MTopicOptions& options : topicPresets()) {
+        MGiveawayCount count;
+        forEachTopicQuestion(topic, options, 1, 1000, [&](const MExpQuestion& q) { count.count(q); }, true);
+        count.finish();
+        const int most = int(kGiveawayShare * count.withChoices);
+        for (const QString& look : looks)
+            EXPECT_LE(count.byKind.value(look), most)
+                << options.name.toStdString() << ", " << look.toStdString() << ": "
+                << count.examples.value(look).join(QStringLiteral(" | ")).toStdString();
+    }
 }

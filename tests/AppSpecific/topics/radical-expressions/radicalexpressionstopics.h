@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,6 +37,11 @@ double valueOf(const MExpression& e);
 // the cases whose name keepsThem accepts.
 void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                             const std::function<bool(const QString&)>& keepsThem);
+
+// Expects each preset's 1,000 questions (both types in turn) to show a cue
+// in none of the looks named (choicelooks.h) more often than the kit's
+// share, on either side.
+void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks);
 
 MTopicKitTopic simplifyRadicalTopic();
 MTopicKitTopic addRadicalsTopic();
