@@ -11,11 +11,20 @@
 // sum is then a difference of squares in disguise). Wrong choices whose
 // product equals the body are skipped, and every redraw spends the
 // question's attempt budget; at its end the question rejects itself.
+//
+// The wrong choices keep the answer's looks: "Not factorable" is offered
+// only where the options can make it the answer (else a student strikes it
+// out unread), a factor whose x term's sign slipped is written with its
+// positive term first, a minus leads no wrong choice where none leads the
+// answer, the squared numbers keep their signs, the slips keep the common
+// factor where every answer has one, a slip that factors further is passed
+// over, and the last shown place watches the signs between terms.
 
 #include "mfactorspecialgenerator.h"
 
 #include "mfactorspecialoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
@@ -82,6 +91,54 @@ int productKey(const MExpression& e)
 {
     return simplified(e, kSimplifyStandard).computeHash();
 }
+
+// n·|n|: a number squared, its sign kept.
+int signedSquare(int n)
+{
+    return n * std::abs(n);
+}
+
+// a·X^k + b·Y^k, its positive term first when only the second is positive:
+// -2x + 3 prints as 3 - 2x.
+MExpression positiveFirst(int a, int b, const MExpression& xk, const MExpression& yk)
+{
+    if (a < 0 && b > 0)
+        return sum(product(num(b), yk), product(num(a), xk));
+    return sum(product(num(a), xk), product(num(b), yk));
+}
+
+bool leadsWithMinus(const MExpression& e)
+{
+    return choiceforms::printedLooks(MMathObject(e)).leadingMinus;
+}
+
+// The sum factors of a product, a square counted twice: two for a slip of
+// two factors, more where the slip factors further ((3x - 2y)(3x + 2y)(9x^2
+// + 4y^2)).
+int sumFactors(const MExpression& e)
+{
+    switch (e.kind()) {
+    case kExpressionSum:
+        return 1;
+    case kExpressionPower:
+        // A square counts as its two factors.
+        return 2 * sumFactors(e.child(0));
+    case kExpressionProduct: {
+        int sums = 0;
+        for (int k = 0; k < e.childCount(); ++k)
+            sums += sumFactors(e.child(k));
+        return sums;
+    }
+    default:
+        return 0;
+    }
+}
+
+bool subtracts(const MExpression& e)
+{
+    return choiceforms::printedLooks(MMathObject(e)).minusBetweenTerms;
+}
+
 
 // n·n/2 for an even n, n itself otherwise.
 int halvedSquare(int n)
@@ -229,6 +286,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     const MExpression yk = powerNodeOf(f.Y, o.k);
     MExpression body;
     MMathObject answer;
+    bool answerLeadsWithMinus = false;
     if (unfactorable) {
         const MExpression sumOfSquares = sum(product(num(f.A * f.A), product(xk, xk)),
                                              product(num(f.B * f.B), product(yk, yk)));
@@ -242,6 +300,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         const MExpression factored = simplified(product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk)), kSimplifyAlternative);
         body = simplified(factored, kSimplifyStandard);
         answer = MMathObject(factored);
+        answerLeadsWithMinus = leadsWithMinus(factored);
     }
 
     MExpQuestion* question = newTopicQuestion(fields.p_bMultipleChoice != 0, answersRevealed != 0);
@@ -253,15 +312,42 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, answer, true);
 
+    // Where no question of these options is keyed "Not factorable", the text
+    // as a wrong choice would be struck out unread.
+    const bool notFactorableKeyed = o.unfactorable && o.complexity != 1 && o.commonFactor != 2;
+    // Where every answer has a common factor, a choice without one stands
+    // apart by its numbers alone: the slips keep it.
+    const bool everyAnswerFactored = o.commonFactor == 2;
+    // The squared numbers keep their signs beside a linear square, (x - 9)^2
+    // for (x - 3)^2; a quadratic or cubic term's would factor further.
+    const bool signedSquares = o.k == 1 && f.B == f.D;
+    const auto squared = [signedSquares](int n) { return signedSquares ? signedSquare(n) : n * n; };
+    // "Not factorable" has no minus sign: by the last shown place one wrong
+    // choice without one, the sum of squares taken for the square of a sum.
+    const bool answerInWords = unfactorable && answer.type() == kMathObjectText;
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    int madeFor = 0;
+    bool madeWithoutMinus = false;
+    bool shownWithoutMinus = false;
+
     // Each candidate is keyed by its product: one equal to the body would
     // also be right, and is skipped.
     const int bodyKey = body.computeHash();
-    auto candidate = [&](int, int& key) -> MMathObject {
-        const int rule = randomInt(0, kWrongRules - 1);
+    auto candidate = [&](int position, int& key) -> MMathObject {
+        // A later position means the last candidate took its place.
+        if (position > madeFor)
+            shownWithoutMinus = shownWithoutMinus || (madeFor > 0 && madeWithoutMinus);
+        madeFor = position;
+        madeWithoutMinus = false;
+        const int rule = answerInWords && position == lastShown && !shownWithoutMinus ? -1
+                                                                                      : randomInt(0, kWrongRules - 1);
         MExpression w;
         switch (rule) {
+        case -1:
+            w = product(f.M, pairOf(f.A, std::abs(f.B), f.C, std::abs(f.D), xk, yk));
+            break;
         case 0:
-            w = product(f.M, pairOf(-f.A, f.B, f.C, f.D, xk, yk));
+            w = product(f.M, product(positiveFirst(-f.A, f.B, xk, yk), positiveFirst(f.C, f.D, xk, yk)));
             if (randomChance(kDoubleFactorChance))
                 w = product(f.M, w);
             break;
@@ -275,10 +361,16 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         case 4:
         case 5:
             w = pairOf(f.A, -f.B, f.C, f.D, xk, yk);
+            if (everyAnswerFactored)
+                w = product(f.M, w);
             break;
         case 6:
-            key = kNotFactorableKey;
-            return MMathObject(CString(kNotFactorable));
+            if (notFactorableKeyed) {
+                key = kNotFactorableKey;
+                madeWithoutMinus = true;
+                return MMathObject(CString(kNotFactorable));
+            }
+            // fall through
         case 7:
             if (unfactorable) {
                 w = product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk));
@@ -286,14 +378,17 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
             }
             // fall through
         case 8:
-            w = product(f.M, pairOf(f.A * f.A, f.B * f.B, f.C * f.C, f.D * f.D, xk, yk));
+            w = product(f.M,
+                        pairOf(squared(f.A), squared(f.B), squared(f.C), squared(f.D), xk, yk));
             break;
         case 9:
-            w = product(f.M, pairOf(f.A, f.B * f.B, f.C, f.D * f.D, xk, yk));
+            w = product(f.M, pairOf(f.A, squared(f.B), f.C, squared(f.D), xk, yk));
             break;
         case 10:
             if (f.B == -f.D && (f.A % 2 == 0 || f.B % 2 == 0)) {
                 w = pairOf(halvedSquare(f.A), halvedSquare(f.B), halvedSquare(f.C), halvedSquare(f.D), xk, yk);
+                if (everyAnswerFactored)
+                    w = product(f.M, w);
                 break;
             }
             // fall through
@@ -308,11 +403,15 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         }
         }
         w.simplify(kSimplifyAlternative);
-        key = productKey(w);
+        // A minus no answer of the question shows, or a third factor no
+        // answer has: passed over.
+        const bool apart = (!answerLeadsWithMinus && leadsWithMinus(w)) || sumFactors(w) > 2;
+        key = apart ? bodyKey : productKey(w);
+        madeWithoutMinus = !subtracts(w) && !leadsWithMinus(w);
         return MMathObject(w);
     };
 
-    sound = sound && offerWrongChoices(*question, bodyKey, false, candidate) && !budget.exhausted();
+    sound = sound && offerWrongChoices(*question, bodyKey, false, candidate, true) && !budget.exhausted();
     return finishQuestion(question, MMathList{ MMathObject(body) }, sound);
 }
 

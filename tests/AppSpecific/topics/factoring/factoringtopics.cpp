@@ -15,6 +15,8 @@
 #include "math/mmathobject.h"
 #include "topics/algebra1topics.h"
 
+#include <QHash>
+
 namespace {
 
 const MExpression* onlyExpression(const MMathList& list)
@@ -114,6 +116,52 @@ QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOpt
         return q.getChoiceText(q.getCorrectIndex()) == "Not factorable";
     });
     return found;
+}
+
+MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options, const QList<int>& looks,
+                       unsigned seed, int count, int least)
+{
+    MLooksApart apart;
+    QHash<QString, int> answers;
+    QHash<QString, int> wrong;
+    QHash<QString, QString> examples;
+    QStringList names;
+    for (int look : looks)
+        names << choiceLookName(look);
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (q.getQuestionType() != kQuestionMultipleChoice)
+            return;
+        for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {
+            const MShownLooks shown = shownLooks(q, format);
+            for (int i = 0; i < shown.choices.size(); ++i) {
+                if (!shown.choices.at(i).read)
+                    continue;
+                for (int look : looks) {
+                    const QString& value = shown.choices.at(i).values.at(look);
+                    if (value.isEmpty())
+                        continue;
+                    const QString key = choiceLookName(look) + QLatin1Char(' ') + value;
+                    ++(i == shown.answer ? answers : wrong)[key];
+                    if (i != shown.answer)
+                        examples.insert(key, describeChoices(q));
+                }
+            }
+        }
+        for (const QString& look : answerAloneInLooks(q)) {
+            if (names.contains(look)) {
+                ++apart.answerAlone;
+                apart.example = describeChoices(q) + QStringLiteral(" (") + look + QLatin1Char(')');
+                break;
+            }
+        }
+    }, true);
+    for (auto it = wrong.constBegin(); it != wrong.constEnd(); ++it) {
+        if (it.value() >= least && answers.value(it.key()) == 0)
+            apart.wrongOnly << it.key() + QStringLiteral(" (") + QString::number(it.value()) + QStringLiteral("): ")
+                    + examples.value(it.key());
+    }
+    apart.wrongOnly.sort();
+    return apart;
 }
 
 MTopicKitTopic quadraticFactorTopic()
