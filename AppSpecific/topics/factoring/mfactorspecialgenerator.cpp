@@ -318,9 +318,10 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     // Where every answer has a common factor, a choice without one stands
     // apart by its numbers alone: the slips keep it.
     const bool everyAnswerFactored = o.commonFactor == 2;
-    // The squared numbers keep their signs beside a linear square, (x - 9)^2
-    // for (x - 3)^2; a quadratic or cubic term's would factor further.
-    const bool signedSquares = o.k == 1 && f.B == f.D;
+    // The squared numbers keep their signs beside linear factors, (x - 9)^2
+    // for (x - 3)^2 and (x + 9)(x - 9) for (x + 3)(x - 3); a quadratic or
+    // cubic term's would factor further.
+    const bool signedSquares = o.k == 1;
     const auto squared = [signedSquares](int n) { return signedSquares ? signedSquare(n) : n * n; };
     // "Not factorable" has no minus sign: by the last shown place one wrong
     // choice without one, the sum of squares taken for the square of a sum.
