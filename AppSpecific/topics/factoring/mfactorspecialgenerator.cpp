@@ -323,9 +323,10 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     // cubic term's would factor further.
     const bool signedSquares = o.k == 1;
     const auto squared = [signedSquares](int n) { return signedSquares ? signedSquare(n) : n * n; };
-    // "Not factorable" has no minus sign: by the last shown place one wrong
-    // choice without one, the sum of squares taken for the square of a sum.
-    const bool answerInWords = unfactorable && answer.type() == kMathObjectText;
+    // A sum of squares, or "Not factorable", has no minus sign: by the last
+    // shown place one wrong choice without one, the sum taken for the square
+    // of a sum.
+    const bool answerWithoutMinus = unfactorable;
     const int lastShown = choiceforms::lastShownPosition(*question);
     int madeFor = 0;
     bool madeWithoutMinus = false;
@@ -340,7 +341,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
             shownWithoutMinus = shownWithoutMinus || (madeFor > 0 && madeWithoutMinus);
         madeFor = position;
         madeWithoutMinus = false;
-        const int rule = answerInWords && position == lastShown && !shownWithoutMinus ? -1
+        const int rule = answerWithoutMinus && position == lastShown && !shownWithoutMinus ? -1
                                                                                       : randomInt(0, kWrongRules - 1);
         MExpression w;
         switch (rule) {
