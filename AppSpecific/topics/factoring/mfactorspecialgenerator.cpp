@@ -61,6 +61,9 @@ constexpr int kFactorVariableAgainChance = 30;
 constexpr int kSecondBaseChance = 50;
 constexpr int kUnfactorableChance = 7;
 constexpr int kWrongRules = 17;
+// The squares a sum of squares is taken for, drawn where its looks need them.
+constexpr int kSquareOfSum = -1;
+constexpr int kSquareOfDifference = -2;
 constexpr int kDoubleFactorChance = 50;
 constexpr int kDoubleFactorChanceOften = 60;
 // The key of the text choice among the products' hashes.
@@ -323,30 +326,43 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     // cubic term's would factor further.
     const bool signedSquares = o.k == 1;
     const auto squared = [signedSquares](int n) { return signedSquares ? signedSquare(n) : n * n; };
-    // A sum of squares, or "Not factorable", has no minus sign: by the last
-    // shown place one wrong choice without one, the sum taken for the square
-    // of a sum.
-    const bool answerWithoutMinus = unfactorable;
+    // A sum of squares has no minus sign, and "Not factorable" no plus
+    // either: by the last shown place a wrong choice without a minus, the sum
+    // taken for the square of a sum, and for the text one without a plus,
+    // the square of a difference.
+    const bool answerInWords = answer.type() == kMathObjectText;
     const int lastShown = choiceforms::lastShownPosition(*question);
     int madeFor = 0;
     bool madeWithoutMinus = false;
-    bool shownWithoutMinus = false;
+    bool madeWithoutPlus = false;
+    bool shownWithoutMinus = !unfactorable;
+    bool shownWithoutPlus = !answerInWords;
 
     // Each candidate is keyed by its product: one equal to the body would
     // also be right, and is skipped.
     const int bodyKey = body.computeHash();
     auto candidate = [&](int position, int& key) -> MMathObject {
         // A later position means the last candidate took its place.
-        if (position > madeFor)
-            shownWithoutMinus = shownWithoutMinus || (madeFor > 0 && madeWithoutMinus);
+        if (position > madeFor && madeFor > 0) {
+            shownWithoutMinus = shownWithoutMinus || madeWithoutMinus;
+            shownWithoutPlus = shownWithoutPlus || madeWithoutPlus;
+        }
         madeFor = position;
         madeWithoutMinus = false;
-        const int rule = answerWithoutMinus && position == lastShown && !shownWithoutMinus ? -1
-                                                                                      : randomInt(0, kWrongRules - 1);
+        madeWithoutPlus = false;
+        const int missing = (shownWithoutMinus ? 0 : 1) + (shownWithoutPlus ? 0 : 1);
+        int rule = 0;
+        if (missing > 0 && position <= lastShown && missing > lastShown - position)
+            rule = shownWithoutMinus ? kSquareOfDifference : kSquareOfSum;
+        else
+            rule = randomInt(0, kWrongRules - 1);
         MExpression w;
         switch (rule) {
-        case -1:
+        case kSquareOfSum:
             w = product(f.M, pairOf(f.A, std::abs(f.B), f.C, std::abs(f.D), xk, yk));
+            break;
+        case kSquareOfDifference:
+            w = product(f.M, pairOf(f.A, -std::abs(f.B), f.C, -std::abs(f.D), xk, yk));
             break;
         case 0:
             w = product(f.M, product(positiveFirst(-f.A, f.B, xk, yk), positiveFirst(f.C, f.D, xk, yk)));
@@ -370,6 +386,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
             if (notFactorableKeyed) {
                 key = kNotFactorableKey;
                 madeWithoutMinus = true;
+                madeWithoutPlus = true;
                 return MMathObject(CString(kNotFactorable));
             }
             // fall through
@@ -410,6 +427,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         const bool apart = (!answerLeadsWithMinus && leadsWithMinus(w)) || sumFactors(w) > 2;
         key = apart ? bodyKey : productKey(w);
         madeWithoutMinus = !subtracts(w) && !leadsWithMinus(w);
+        madeWithoutPlus = !choiceforms::printedLooks(MMathObject(w)).plusBetweenTerms;
         return MMathObject(w);
     };
 

@@ -6,6 +6,7 @@
 #include "topics/factoring/mfactorspecialgenerator.h"
 #include "topicsupport/choiceforms.h"
 
+#include "choicecuereasons.h"
 #include "sympyline.h"
 
 #include "AppSpecific/topics/kitchoicerules.h"
@@ -125,9 +126,21 @@ MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options
     QHash<QString, int> answers;
     QHash<QString, int> wrong;
     QHash<QString, QString> examples;
-    QStringList names;
-    for (int look : looks)
-        names << choiceLookName(look);
+    // A side the kit's table of reasons names for the options is left to it.
+    QList<int> wrongLooks;
+    QStringList answerLooks;
+    for (int look : looks) {
+        bool wrongNamed = false;
+        bool answerNamed = false;
+        for (const MChoiceCueReason* reason : choiceCueReasons(topic.className, options.name, choiceLookName(look))) {
+            wrongNamed = wrongNamed || reason->side != MCueSide::kAnswer;
+            answerNamed = answerNamed || reason->side != MCueSide::kWrong;
+        }
+        if (!wrongNamed)
+            wrongLooks << look;
+        if (!answerNamed)
+            answerLooks << choiceLookName(look);
+    }
     forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
         if (q.getQuestionType() != kQuestionMultipleChoice)
             return;
@@ -136,7 +149,7 @@ MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options
             for (int i = 0; i < shown.choices.size(); ++i) {
                 if (!shown.choices.at(i).read)
                     continue;
-                for (int look : looks) {
+                for (int look : wrongLooks) {
                     const QString& value = shown.choices.at(i).values.at(look);
                     if (value.isEmpty())
                         continue;
@@ -148,7 +161,7 @@ MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options
             }
         }
         for (const QString& look : answerAloneInLooks(q)) {
-            if (names.contains(look)) {
+            if (answerLooks.contains(look)) {
                 ++apart.answerAlone;
                 apart.example = describeChoices(q) + QStringLiteral(" (") + look + QLatin1Char(')');
                 break;

@@ -37,7 +37,9 @@ QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOpt
 // What a run of questions shows apart in some of the kit's looks
 // (choicelooks.h), both formats: the values ("a leading sign yes") that at
 // least `least` shown wrong choices take and no answer does, and the
-// questions whose answer stands alone in one of the looks, with an example.
+// questions whose answer stands alone in one of the looks, with an example;
+// a side of a look that the kit's table of reasons names for the options is
+// left out.
 struct MLooksApart
 {
     QStringList wrongOnly;

@@ -5,7 +5,6 @@
 
 #include "factoringtopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
-#include "choicecuereasons.h"
 #include "AppSpecific/topics/topicsets.h"
 #include "AppSpecific/topics/twinsignatures.h"
 
@@ -236,16 +235,10 @@ TEST(FactorSpecialGenerator, WrongChoicesShareTheAnswersLooks)
     // question is keyed so (17 % of questions); a slip of the x term's sign
     // led with a minus no answer showed (18.6 % on the defaults); and
     // (x - 3)^2 was the only choice without a plus among the slips'
-    // (x + 3)(x - 3) and (x + 9)^2 (11 % on every preset). A look the kit's
-    // table of reasons names for the options is left to it.
-    const QList<int> looks{ kLookWords, kLookLeadingSign, kLookPlusBetweenTerms };
+    // (x + 3)(x - 3) and (x + 9)^2 (11 % on every preset).
+    const QList<int> looks{ kLookWords, kLookLeadingSign, kLookPlusBetweenTerms, kLookMinusBetweenTerms };
     for (const MTopicOptions& options : specialFactorCases()) {
-        QList<int> asked;
-        for (int look : looks) {
-            if (choiceCueReasons("MFactorSpecialGenerator", options.name, choiceLookName(look)).isEmpty())
-                asked << look;
-        }
-        const MLooksApart apart = looksApart(specialFactorTopic(), options, asked, 31, 400, 8);
+        const MLooksApart apart = looksApart(specialFactorTopic(), options, looks, 31, 400, 8);
         EXPECT_TRUE(apart.wrongOnly.isEmpty()) << options.name.toStdString() << ": "
                                                << apart.wrongOnly.join(QStringLiteral("; ")).toStdString();
         EXPECT_LE(apart.answerAlone, 4) << options.name.toStdString() << ": " << apart.example.toStdString();
