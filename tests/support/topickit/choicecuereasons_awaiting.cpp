@@ -1293,11 +1293,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "2.2 %; 2 option cases of its tests)",
       true },
     // Beginning Trigonometry
-    { "MFindTrigRatiosGenerator",
-      "Easy|Medium|cosine only, angles|sine only, angles|triangles rounded, simple|tangent only, angles",
-      "trailing zeros",
-      "the answer alone in it (Easy 10.0 %, Medium 8.4 %; 4 option cases of its tests)",
-      true },
     { "MInverseTrigGenerator", "Easy|sine only, values|tangent only, values|cosine only, values",
       "a decimal point",
       "a value wrong choices alone take (Easy 52.7 %; 3 option cases of its tests)",
