@@ -1293,11 +1293,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "2.2 %; 2 option cases of its tests)",
       true },
     // Beginning Trigonometry
-    { "MFindSideTrigGenerator",
-      "Defaults|Easy|Medium|Hard|longest sides, simple|sine only|tangent only|shortest sides|cosine only",
-      "trailing zeros",
-      "the answer alone in it (Defaults 7.4 %, Easy 7.4 %, Medium 7.4 %, Hard 8.9 %; 5 option cases of its tests)",
-      true },
     // Statistics
     { "MScatterPlotsGenerator", "correlation, fit line and r2",
       "digits",
