@@ -737,43 +737,21 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it (Defaults 4.9 %, Easy 6.1 %, Medium 3.1 %, Hard 3.5 %; 2 option cases of its tests)",
       true },
     { "MFactorByGroupingGenerator",
-      "Medium|three variables in grouping order, up to 3|two variables, order to change",
-      "letters",
-      "a value wrong choices alone take (Medium 2.6 %; 2 option cases of its tests)", true },
-    { "MFactorByGroupingGenerator",
-      "Medium|Hard|four variables in an order to change, always a factor with letters|three variables in grouping "
-      "order, up to 3|two variables, order to change",
-      "each letter",
-      "a value wrong choices alone take (Medium 42.2 %, Hard 52.9 %; 3 option cases of its tests)",
-      true },
-    { "MFactorByGroupingGenerator",
-      "Medium|Hard|two variables, order to change|three variables in grouping order, up to 3",
-      "a leading sign",
-      "a value wrong choices alone take (Medium 8.8 %, Hard 3.2 %; 2 option cases of its tests)",
-      true },
-    { "MFactorByGroupingGenerator",
       "Defaults|Easy|Medium|Hard|one variable up to 100, no negative|two variables, order to change|three variables "
       "in grouping order, up to 3|four variables in an order to change, always a factor with letters",
       "a plus between terms",
-      "the answer alone in it, a value wrong choices alone take (Defaults 11.1 %, Easy 44.2 %, Medium 9.5 %, Hard "
-      "8.2 %; 4 option cases of its tests)",
+      "the answer alone in it: the one choice without a plus where the sign-keeping slips share a number "
+      "(Defaults 2.0 %, Medium 4.5 %, Hard 9.0 %; 4 option cases of its tests)",
       true },
-    { "MFactorByGroupingGenerator",
-      "Medium|three variables in grouping order, up to 3|two variables, order to change",
-      "parentheses",
-      "a value wrong choices alone take (Medium 2.6 %; 2 option cases of its tests)",
-      true },
-    { "MFactorByGroupingGenerator", "Defaults|Easy|Medium|three variables in grouping order, up to 3",
-      "exponents",
-      "the answer alone in it, a value wrong choices alone take (Defaults 8.8 %, Easy 21.6 %, Medium 2.2 %; 1 "
-      "option case of its tests)",
-      true },
+    { "MFactorByGroupingGenerator", "four variables in an order to change, always a factor with letters",
+      "a minus between terms",
+      "the answer alone in it (1 option case of its tests, 3.3 %)", true },
     { "MFactorByGroupingGenerator",
       "Defaults|Easy|Medium|Hard|one variable up to 100, no negative|four variables in an order to change, always a "
       "factor with letters|two variables, order to change|three variables in grouping order, up to 3",
       "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 16.8 %, Easy 18.1 %, Medium 15.1 %, Hard "
-      "36.8 %; 4 option cases of its tests)",
+      "the answer alone in it, a value wrong choices alone take (Easy 4.2 %, Medium 6.9 %; 4 option cases of its "
+      "tests)",
       true },
     // Quadratic Functions
     { "MSolveQuadWithRootsGenerator", "three-step, decimals, no real solution left out",
