@@ -47,6 +47,8 @@ namespace {
 using namespace topicexpr;
 
 constexpr int kChoicesMade = 5;
+// The common-factor choice "Always".
+constexpr int kGroupingFactorAlways = 2;
 constexpr int kTermCount = 4;
 constexpr int kThirdChance = 33;
 constexpr int kRaiseTwoChance = 25;
@@ -76,41 +78,12 @@ QSet<QChar> lettersOf(const MExpression& e)
     return letters;
 }
 
-// The sum factors of a product, a square counted twice.
-int sumFactors(const MExpression& e)
-{
-    switch (e.kind()) {
-    case kExpressionSum:
-        return 1;
-    case kExpressionPower:
-        return 2 * sumFactors(e.child(0));
-    case kExpressionProduct: {
-        int sums = 0;
-        for (int k = 0; k < e.childCount(); ++k)
-            sums += sumFactors(e.child(k));
-        return sums;
-    }
-    default:
-        return 0;
-    }
-}
-
 // What a product prints before its first bracket: the common factor.
 QString commonFactorText(const MExpression& e)
 {
     const QString text = e.toText().toQString();
     const int open = text.indexOf(QLatin1Char('('));
     return open < 0 ? text : text.left(open).trimmed();
-}
-
-bool adds(const MExpression& e)
-{
-    return choiceforms::printedLooks(MMathObject(e)).plusBetweenTerms;
-}
-
-bool leadsWithMinus(const MExpression& e)
-{
-    return choiceforms::printedLooks(MMathObject(e)).leadingMinus;
 }
 
 // 1, or a monomial whose every exponent is even.
@@ -357,15 +330,15 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     // answer does not show, or that
     // adds nothing where every answer adds (no negative first constant).
     const QSet<QChar> answerLetters = lettersOf(answer);
-    const int answerSums = sumFactors(answer);
-    const bool answerLeads = leadsWithMinus(answer);
+    const int answerSums = choiceforms::printedSumFactors(answer);
+    const bool answerLeads = choiceforms::leadsWithMinus(answer);
     const QString answerFactor = commonFactorText(answer);
     const bool everyAnswerAdds = o.p_bNoNegative != 0;
-    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == 2;
+    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kGroupingFactorAlways;
     const auto standsApart = [&](const MExpression& w) {
-        return lettersOf(w) != answerLetters || sumFactors(w) != answerSums
+        return lettersOf(w) != answerLetters || choiceforms::printedSumFactors(w) != answerSums
             || (factorKept && commonFactorText(w) != answerFactor)
-            || (!answerLeads && leadsWithMinus(w)) || (everyAnswerAdds && !adds(w));
+            || (!answerLeads && choiceforms::leadsWithMinus(w)) || (everyAnswerAdds && !choiceforms::printedLooks(MMathObject(w)).plusBetweenTerms);
     };
     QList<MExpression> apartOver;
     int position = 1;

@@ -38,6 +38,8 @@ const char* const MFactorGenerator::kNotFactorable = "Not factorable";
 namespace {
 
 constexpr int kChoicesMade = 5;
+// The common-factor choice "Always".
+constexpr int kTrinomialFactorAlways = 2;
 constexpr int kBinomialChance = 20;
 constexpr int kSometimesFactorChance = 40;
 constexpr int kNegativeChance = 30;
@@ -212,7 +214,7 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
     // Where no question of these options is keyed "Not factorable" (every
     // trinomial factors, or every answer keeps its common factor), the text
     // as a wrong choice would be struck out unread.
-    const bool notFactorableKeyed = o.p_bCanBeUnfactorable != 0 && o.p_nCommonFactor != 2;
+    const bool notFactorableKeyed = o.p_bCanBeUnfactorable != 0 && o.p_nCommonFactor != kTrinomialFactorAlways;
     // "Not factorable" prints neither a plus nor a minus: by the last shown
     // place a wrong choice without a plus, (3x - 2)(x - 5), and one without a
     // minus, (3x + 2)(x + 5), the constants' signs slipped alike.

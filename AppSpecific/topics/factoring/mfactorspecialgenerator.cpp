@@ -110,38 +110,6 @@ MExpression positiveFirst(int a, int b, const MExpression& xk, const MExpression
     return sum(product(num(a), xk), product(num(b), yk));
 }
 
-bool leadsWithMinus(const MExpression& e)
-{
-    return choiceforms::printedLooks(MMathObject(e)).leadingMinus;
-}
-
-// The sum factors of a product, a square counted twice: two for a slip of
-// two factors, more where the slip factors further ((3x - 2y)(3x + 2y)(9x^2
-// + 4y^2)).
-int sumFactors(const MExpression& e)
-{
-    switch (e.kind()) {
-    case kExpressionSum:
-        return 1;
-    case kExpressionPower:
-        // A square counts as its two factors.
-        return 2 * sumFactors(e.child(0));
-    case kExpressionProduct: {
-        int sums = 0;
-        for (int k = 0; k < e.childCount(); ++k)
-            sums += sumFactors(e.child(k));
-        return sums;
-    }
-    default:
-        return 0;
-    }
-}
-
-bool subtracts(const MExpression& e)
-{
-    return choiceforms::printedLooks(MMathObject(e)).minusBetweenTerms;
-}
-
 
 // n·n/2 for an even n, n itself otherwise.
 int halvedSquare(int n)
@@ -303,7 +271,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         const MExpression factored = simplified(product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk)), kSimplifyAlternative);
         body = simplified(factored, kSimplifyStandard);
         answer = MMathObject(factored);
-        answerLeadsWithMinus = leadsWithMinus(factored);
+        answerLeadsWithMinus = choiceforms::leadsWithMinus(factored);
     }
 
     MExpQuestion* question = newTopicQuestion(fields.p_bMultipleChoice != 0, answersRevealed != 0);
@@ -424,10 +392,11 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         w.simplify(kSimplifyAlternative);
         // A minus no answer of the question shows, or a third factor no
         // answer has: passed over.
-        const bool apart = (!answerLeadsWithMinus && leadsWithMinus(w)) || sumFactors(w) > 2;
+        const bool apart = (!answerLeadsWithMinus && choiceforms::leadsWithMinus(w)) || choiceforms::printedSumFactors(w) > 2;
         key = apart ? bodyKey : productKey(w);
-        madeWithoutMinus = !subtracts(w) && !leadsWithMinus(w);
-        madeWithoutPlus = !choiceforms::printedLooks(MMathObject(w)).plusBetweenTerms;
+        const choiceforms::MPrintedLooks signs = choiceforms::printedLooks(MMathObject(w));
+        madeWithoutMinus = !signs.minusBetweenTerms && !signs.leadingMinus;
+        madeWithoutPlus = !signs.plusBetweenTerms;
         return MMathObject(w);
     };
 

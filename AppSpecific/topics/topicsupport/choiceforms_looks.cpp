@@ -359,6 +359,29 @@ bool firstFormAlone(const QList<QString>& forms)
 
 } // namespace
 
+bool leadsWithMinus(const MExpression& e)
+{
+    return printedLooks(MMathObject(e)).leadingMinus;
+}
+
+int printedSumFactors(const MExpression& e)
+{
+    switch (e.kind()) {
+    case kExpressionSum:
+        return 1;
+    case kExpressionPower:
+        return 2 * printedSumFactors(e.child(0));
+    case kExpressionProduct: {
+        int sums = 0;
+        for (int k = 0; k < e.childCount(); ++k)
+            sums += printedSumFactors(e.child(k));
+        return sums;
+    }
+    default:
+        return 0;
+    }
+}
+
 MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown, int draws, bool signs)
     : m_lastShown(lastShown), m_draws(draws), m_signs(signs)
 {
