@@ -47,6 +47,8 @@ namespace {
 using namespace topicexpr;
 
 constexpr int kChoicesMade = 5;
+// The common-factor choice "Always".
+constexpr int kGroupingFactorAlways = 2;
 constexpr int kTermCount = 4;
 constexpr int kThirdChance = 33;
 constexpr int kRaiseTwoChance = 25;
@@ -64,6 +66,25 @@ const char kInstruction[] = "Factor: ";
 
 const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
+
+// The letters an expression prints.
+QSet<QChar> lettersOf(const MExpression& e)
+{
+    QSet<QChar> letters;
+    for (const QChar c : e.toText().toQString()) {
+        if (c.isLetter())
+            letters.insert(c);
+    }
+    return letters;
+}
+
+// What a product prints before its first bracket: the common factor.
+QString commonFactorText(const MExpression& e)
+{
+    const QString text = e.toText().toQString();
+    const int open = text.indexOf(QLatin1Char('('));
+    return open < 0 ? text : text.left(open).trimmed();
+}
 
 // 1, or a monomial whose every exponent is even.
 bool isSquareMonomial(const MExpression& v)
@@ -295,16 +316,41 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
         std::swap(order[i], order[randomInt(i, kVariantCount - 1)]);
     // The last place shown passes over a variant that would leave the answer
     // alone in a look (choiceforms.h), the one product without a minus
-    // sign; the first so passed over takes it when no other variant is left.
+    // sign, or without a plus; the first so passed over takes it when no
+    // other variant is left.
     QSet<int> keys{ simplified(answer, kSimplifyStandard).computeHash() };
-    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question),
+                                        choiceforms::kSameFormDraws, true);
     QList<MExpression> passedOver;
+    // A variant that stands apart from the answers comes only when the
+    // others run out: one that drops a letter ((P + Q)(P + S) without R's),
+    // whose terms combine into fewer factors or that factors further, whose
+    // common factor is not the answer's (a factor 2 its slip let out, or G
+    // left off where every answer has one), that leads with a minus the
+    // answer does not show, or that
+    // adds nothing where every answer adds (no negative first constant).
+    const QSet<QChar> answerLetters = lettersOf(answer);
+    const int answerSums = choiceforms::printedSumFactors(answer);
+    const bool answerLeads = choiceforms::leadsWithMinus(answer);
+    const QString answerFactor = commonFactorText(answer);
+    const bool everyAnswerAdds = o.p_bNoNegative != 0;
+    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kGroupingFactorAlways;
+    const auto standsApart = [&](const MExpression& w) {
+        return lettersOf(w) != answerLetters || choiceforms::printedSumFactors(w) != answerSums
+            || (factorKept && commonFactorText(w) != answerFactor)
+            || (!answerLeads && choiceforms::leadsWithMinus(w)) || (everyAnswerAdds && !choiceforms::printedLooks(MMathObject(w)).plusBetweenTerms);
+    };
+    QList<MExpression> apartOver;
     int position = 1;
     for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
         const MExpression w = simplified(variant(order[i], f), kSimplifyAlternative);
         const int key = simplified(w, kSimplifyStandard).computeHash();
         if (keys.contains(key))
             continue;
+        if (standsApart(w)) {
+            apartOver << w;
+            continue;
+        }
         if (!looks.admits(position, MMathObject(w))) {
             passedOver << w;
             continue;
@@ -315,6 +361,32 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
             ++position;
         }
     }
+    // Then the slips that keep every sign: the leading coefficients, or the
+    // constants, exchanged between the factors, or a factor's two numbers
+    // exchanged within it (coprime, so no common factor comes of it).
+    const auto three = [](const MExpression& g, const MExpression& a, const MExpression& b) {
+        return product(product(g, a), b);
+    };
+    const MExpression keptSigns[] = {
+        three(f.G, sum(product(num(f.r), f.V[0]), f.Q), sum(product(num(f.p), f.V[2]), f.S)),
+        three(f.G, sum(f.P, product(num(f.s), f.V[1])), sum(f.R, product(num(f.q), f.V[3]))),
+        three(f.G, sum(product(num(f.q), f.V[0]), product(num(f.p), f.V[1])), sum(f.R, f.S)),
+        three(f.G, sum(f.P, f.Q), sum(product(num(f.s), f.V[2]), product(num(f.r), f.V[3]))),
+    };
+    for (const MExpression& slip : keptSigns) {
+        if (!sound || position >= kChoicesMade)
+            break;
+        const MExpression w = simplified(slip, kSimplifyAlternative);
+        const int key = simplified(w, kSimplifyStandard).computeHash();
+        if (keys.contains(key) || standsApart(w) || !looks.admits(position, MMathObject(w)))
+            continue;
+        if (question->setChoiceObject(position, MMathObject(w), false)) {
+            keys.insert(key);
+            looks.placed(MMathObject(w));
+            ++position;
+        }
+    }
+    passedOver << apartOver;
     for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k)
         position += question->setChoiceObject(position, MMathObject(passedOver.at(k)), false) ? 1 : 0;
 

@@ -25,6 +25,7 @@
 #include "topicsupport/topicquestions.h"
 
 #include <climits>
+#include <cstdlib>
 
 using topicexpr::num;
 using topicexpr::product;
@@ -37,6 +38,8 @@ const char* const MFactorGenerator::kNotFactorable = "Not factorable";
 namespace {
 
 constexpr int kChoicesMade = 5;
+// The common-factor choice "Always".
+constexpr int kTrinomialFactorAlways = 2;
 constexpr int kBinomialChance = 20;
 constexpr int kSometimesFactorChance = 40;
 constexpr int kNegativeChance = 30;
@@ -163,6 +166,7 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
     MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
 
     MExpression body;
+    bool answerInWords = false;
     if (sound && o.p_bCanBeUnfactorable && randomChance(kUnfactorableChance) && f.s != 0) {
         const int a = f.p * f.r;
         const int c = f.q * f.s;
@@ -187,7 +191,8 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
         body.simplify(kSimplifyStandard);
         answer.simplify(kSimplifyAlternative);
         question->setSignature(kSignatureCode, a, b, c, 0, f.k, 0);
-        if (f.k == 1)
+        answerInWords = f.k == 1;
+        if (answerInWords)
             question->setChoiceObject(0, MMathObject(kNotFactorable), true);
         else
             question->setChoiceObject(0, MMathObject(answer), true);
@@ -202,12 +207,35 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
     bool used[kNamedWrongKinds] = {};
     // The last place shown passes over, for a while, a candidate that would leave
     // the answer alone in a look (choiceforms.h), the one product without a
-    // minus sign among sign slips.
-    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
+    // minus sign among sign slips, or the one without a plus, (x - 3)(x - 5)
+    // beside slips that each change a constant's sign.
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question),
+                                        choiceforms::kSameFormDraws, true);
+    // Where no question of these options is keyed "Not factorable" (every
+    // trinomial factors, or every answer keeps its common factor), the text
+    // as a wrong choice would be struck out unread.
+    const bool notFactorableKeyed = o.p_bCanBeUnfactorable != 0 && o.p_nCommonFactor != kTrinomialFactorAlways;
+    // "Not factorable" prints neither a plus nor a minus: by the last shown
+    // place a wrong choice without a plus, (3x - 2)(x - 5), and one without a
+    // minus, (3x + 2)(x + 5), the constants' signs slipped alike.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    bool shownWithoutPlus = false;
+    bool shownWithoutMinus = false;
     for (int i = 1, draw = 0; sound && i < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap) {
             sound = false;
             break;
+        }
+        const int missing = (shownWithoutPlus ? 0 : 1) + (shownWithoutMinus ? 0 : 1);
+        if (answerInWords && missing > 0 && i <= lastShown && missing > lastShown - i) {
+            const int sign = shownWithoutPlus ? 1 : -1;
+            const MMathObject alike(factored(f.k, f.p, sign * std::abs(f.q), f.r, sign * std::abs(f.s), v1, v2));
+            if (question->setChoiceObject(i, alike, false)) {
+                looks.placed(alike);
+                (shownWithoutPlus ? shownWithoutMinus : shownWithoutPlus) = true;
+                ++i;
+            }
+            continue;
         }
         const int n = threadRand() % kWrongKinds;
         if (n < kNamedWrongKinds && used[n])
@@ -235,6 +263,8 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
             candidate = MMathObject(factored(f.k * f.p * f.r, 1, f.q, 1, -f.s, v1, v2));
             break;
         case 6:
+            if (!notFactorableKeyed)
+                continue;
             candidate = MMathObject(kNotFactorable);
             break;
         default: {
@@ -249,6 +279,9 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
             continue;
         if (question->setChoiceObject(i, candidate, false)) {
             looks.placed(candidate);
+            const choiceforms::MPrintedLooks signs = choiceforms::printedLooks(candidate);
+            shownWithoutPlus = shownWithoutPlus || (signs.read && !signs.plusBetweenTerms);
+            shownWithoutMinus = shownWithoutMinus || (signs.read && !signs.minusBetweenTerms && !signs.leadingMinus);
             ++i;
         }
     }

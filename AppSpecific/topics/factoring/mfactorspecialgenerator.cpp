@@ -11,11 +11,20 @@
 // sum is then a difference of squares in disguise). Wrong choices whose
 // product equals the body are skipped, and every redraw spends the
 // question's attempt budget; at its end the question rejects itself.
+//
+// The wrong choices keep the answer's looks: "Not factorable" is offered
+// only where the options can make it the answer (else a student strikes it
+// out unread), a factor whose x term's sign slipped is written with its
+// positive term first, a minus leads no wrong choice where none leads the
+// answer, the squared numbers keep their signs, the slips keep the common
+// factor where every answer has one, a slip that factors further is passed
+// over, and the last shown place watches the signs between terms.
 
 #include "mfactorspecialgenerator.h"
 
 #include "mfactorspecialoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
@@ -52,6 +61,9 @@ constexpr int kFactorVariableAgainChance = 30;
 constexpr int kSecondBaseChance = 50;
 constexpr int kUnfactorableChance = 7;
 constexpr int kWrongRules = 17;
+// The squares a sum of squares is taken for, drawn where its looks need them.
+constexpr int kSquareOfSum = -1;
+constexpr int kSquareOfDifference = -2;
 constexpr int kDoubleFactorChance = 50;
 constexpr int kDoubleFactorChanceOften = 60;
 // The key of the text choice among the products' hashes.
@@ -82,6 +94,22 @@ int productKey(const MExpression& e)
 {
     return simplified(e, kSimplifyStandard).computeHash();
 }
+
+// n·|n|: a number squared, its sign kept.
+int signedSquare(int n)
+{
+    return n * std::abs(n);
+}
+
+// a·X^k + b·Y^k, its positive term first when only the second is positive:
+// -2x + 3 prints as 3 - 2x.
+MExpression positiveFirst(int a, int b, const MExpression& xk, const MExpression& yk)
+{
+    if (a < 0 && b > 0)
+        return sum(product(num(b), yk), product(num(a), xk));
+    return sum(product(num(a), xk), product(num(b), yk));
+}
+
 
 // n·n/2 for an even n, n itself otherwise.
 int halvedSquare(int n)
@@ -229,6 +257,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     const MExpression yk = powerNodeOf(f.Y, o.k);
     MExpression body;
     MMathObject answer;
+    bool answerLeadsWithMinus = false;
     if (unfactorable) {
         const MExpression sumOfSquares = sum(product(num(f.A * f.A), product(xk, xk)),
                                              product(num(f.B * f.B), product(yk, yk)));
@@ -242,6 +271,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         const MExpression factored = simplified(product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk)), kSimplifyAlternative);
         body = simplified(factored, kSimplifyStandard);
         answer = MMathObject(factored);
+        answerLeadsWithMinus = choiceforms::leadsWithMinus(factored);
     }
 
     MExpQuestion* question = newTopicQuestion(fields.p_bMultipleChoice != 0, answersRevealed != 0);
@@ -253,15 +283,57 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, answer, true);
 
+    // Where no question of these options is keyed "Not factorable", the text
+    // as a wrong choice would be struck out unread.
+    const bool notFactorableKeyed = o.unfactorable && o.complexity != 1 && o.commonFactor != 2;
+    // Where every answer has a common factor, a choice without one stands
+    // apart by its numbers alone: the slips keep it.
+    const bool everyAnswerFactored = o.commonFactor == 2;
+    // The squared numbers keep their signs beside linear factors, (x - 9)^2
+    // for (x - 3)^2 and (x + 9)(x - 9) for (x + 3)(x - 3); a quadratic or
+    // cubic term's would factor further.
+    const bool signedSquares = o.k == 1;
+    const auto squared = [signedSquares](int n) { return signedSquares ? signedSquare(n) : n * n; };
+    // A sum of squares has no minus sign, and "Not factorable" no plus
+    // either: by the last shown place a wrong choice without a minus, the sum
+    // taken for the square of a sum, and for the text one without a plus,
+    // the square of a difference.
+    const bool answerInWords = answer.type() == kMathObjectText;
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    int madeFor = 0;
+    bool madeWithoutMinus = false;
+    bool madeWithoutPlus = false;
+    bool shownWithoutMinus = !unfactorable;
+    bool shownWithoutPlus = !answerInWords;
+
     // Each candidate is keyed by its product: one equal to the body would
     // also be right, and is skipped.
     const int bodyKey = body.computeHash();
-    auto candidate = [&](int, int& key) -> MMathObject {
-        const int rule = randomInt(0, kWrongRules - 1);
+    auto candidate = [&](int position, int& key) -> MMathObject {
+        // A later position means the last candidate took its place.
+        if (position > madeFor && madeFor > 0) {
+            shownWithoutMinus = shownWithoutMinus || madeWithoutMinus;
+            shownWithoutPlus = shownWithoutPlus || madeWithoutPlus;
+        }
+        madeFor = position;
+        madeWithoutMinus = false;
+        madeWithoutPlus = false;
+        const int missing = (shownWithoutMinus ? 0 : 1) + (shownWithoutPlus ? 0 : 1);
+        int rule = 0;
+        if (missing > 0 && position <= lastShown && missing > lastShown - position)
+            rule = shownWithoutMinus ? kSquareOfDifference : kSquareOfSum;
+        else
+            rule = randomInt(0, kWrongRules - 1);
         MExpression w;
         switch (rule) {
+        case kSquareOfSum:
+            w = product(f.M, pairOf(f.A, std::abs(f.B), f.C, std::abs(f.D), xk, yk));
+            break;
+        case kSquareOfDifference:
+            w = product(f.M, pairOf(f.A, -std::abs(f.B), f.C, -std::abs(f.D), xk, yk));
+            break;
         case 0:
-            w = product(f.M, pairOf(-f.A, f.B, f.C, f.D, xk, yk));
+            w = product(f.M, product(positiveFirst(-f.A, f.B, xk, yk), positiveFirst(f.C, f.D, xk, yk)));
             if (randomChance(kDoubleFactorChance))
                 w = product(f.M, w);
             break;
@@ -275,10 +347,17 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         case 4:
         case 5:
             w = pairOf(f.A, -f.B, f.C, f.D, xk, yk);
+            if (everyAnswerFactored)
+                w = product(f.M, w);
             break;
         case 6:
-            key = kNotFactorableKey;
-            return MMathObject(CString(kNotFactorable));
+            if (notFactorableKeyed) {
+                key = kNotFactorableKey;
+                madeWithoutMinus = true;
+                madeWithoutPlus = true;
+                return MMathObject(CString(kNotFactorable));
+            }
+            // fall through
         case 7:
             if (unfactorable) {
                 w = product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk));
@@ -286,14 +365,17 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
             }
             // fall through
         case 8:
-            w = product(f.M, pairOf(f.A * f.A, f.B * f.B, f.C * f.C, f.D * f.D, xk, yk));
+            w = product(f.M,
+                        pairOf(squared(f.A), squared(f.B), squared(f.C), squared(f.D), xk, yk));
             break;
         case 9:
-            w = product(f.M, pairOf(f.A, f.B * f.B, f.C, f.D * f.D, xk, yk));
+            w = product(f.M, pairOf(f.A, squared(f.B), f.C, squared(f.D), xk, yk));
             break;
         case 10:
             if (f.B == -f.D && (f.A % 2 == 0 || f.B % 2 == 0)) {
                 w = pairOf(halvedSquare(f.A), halvedSquare(f.B), halvedSquare(f.C), halvedSquare(f.D), xk, yk);
+                if (everyAnswerFactored)
+                    w = product(f.M, w);
                 break;
             }
             // fall through
@@ -308,11 +390,17 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         }
         }
         w.simplify(kSimplifyAlternative);
-        key = productKey(w);
+        // A minus no answer of the question shows, or a third factor no
+        // answer has: passed over.
+        const bool apart = (!answerLeadsWithMinus && choiceforms::leadsWithMinus(w)) || choiceforms::printedSumFactors(w) > 2;
+        key = apart ? bodyKey : productKey(w);
+        const choiceforms::MPrintedLooks signs = choiceforms::printedLooks(MMathObject(w));
+        madeWithoutMinus = !signs.minusBetweenTerms && !signs.leadingMinus;
+        madeWithoutPlus = !signs.plusBetweenTerms;
         return MMathObject(w);
     };
 
-    sound = sound && offerWrongChoices(*question, bodyKey, false, candidate) && !budget.exhausted();
+    sound = sound && offerWrongChoices(*question, bodyKey, false, candidate, true) && !budget.exhausted();
     return finishQuestion(question, MMathList{ MMathObject(body) }, sound);
 }
 

@@ -161,6 +161,12 @@ struct MPrintedLooks
 
 MPrintedLooks printedLooks(const MMathList& choice);
 MPrintedLooks printedLooks(const MMathObject& choice);
+// Whether an expression prints a leading minus (the signs' look above).
+bool leadsWithMinus(const MExpression& e);
+// The bracketed sums a product prints, a square counted as its two
+// factors: two for (x + 3)(x - 3) and 5(x - 3)^2, three for a factoring
+// that went further, (x - 2)(x + 2)(x^2 + 4).
+int printedSumFactors(const MExpression& e);
 // The looks, in the order above; the signs' after kLookCount.
 enum MPrintedLook {
     kLookNumber,

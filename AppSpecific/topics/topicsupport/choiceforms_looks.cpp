@@ -99,7 +99,7 @@ int termsShowingNumbers(const MExpression& e, bool atTop)
 
 // The signs of one side as they print: a sum's first term's sign leads it
 // and its later terms' signs stand between terms; a quotient's numerator and
-// denominator, and a product's bracketed factors, are sides of their own; a
+// denominator, and a product's bracketed factors and bases, are sides of their own; a
 // negative term or quotient alone leads with its minus.
 void readSigns(const MExpression& e, MPrintedLooks& looks)
 {
@@ -124,7 +124,8 @@ void readSigns(const MExpression& e, MPrintedLooks& looks)
         if (e.isNegative() && e.kind() == kExpressionQuotient)
             looks.leadingMinus = true;
         for (int k = 0; k < e.childCount(); ++k) {
-            if (e.child(k).kind() == kExpressionSum || e.kind() == kExpressionQuotient)
+            if (e.child(k).kind() == kExpressionSum || e.child(k).kind() == kExpressionPower
+                || e.kind() == kExpressionQuotient)
                 readSigns(e.child(k), looks);
             else if (k == 0 && e.child(k).isNegative())
                 looks.leadingMinus = true;
@@ -132,6 +133,11 @@ void readSigns(const MExpression& e, MPrintedLooks& looks)
         break;
     case kExpressionTerm:
         looks.leadingMinus = looks.leadingMinus || e.term().coefficient().isNegative();
+        break;
+    case kExpressionPower:
+        // A bracketed base, (x - 3)^2, prints its signs as a factor does.
+        if (e.child(0).kind() == kExpressionSum)
+            readSigns(e.child(0), looks);
         break;
     default:
         break;
@@ -352,6 +358,29 @@ bool firstFormAlone(const QList<QString>& forms)
 }
 
 } // namespace
+
+bool leadsWithMinus(const MExpression& e)
+{
+    return printedLooks(MMathObject(e)).leadingMinus;
+}
+
+int printedSumFactors(const MExpression& e)
+{
+    switch (e.kind()) {
+    case kExpressionSum:
+        return 1;
+    case kExpressionPower:
+        return 2 * printedSumFactors(e.child(0));
+    case kExpressionProduct: {
+        int sums = 0;
+        for (int k = 0; k < e.childCount(); ++k)
+            sums += printedSumFactors(e.child(k));
+        return sums;
+    }
+    default:
+        return 0;
+    }
+}
 
 MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown, int draws, bool signs)
     : m_lastShown(lastShown), m_draws(draws), m_signs(signs)

@@ -43,13 +43,14 @@ MQuestion* finishQuestion(MExpQuestion* question, MMathList body, bool sound, MC
 }
 
 bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
-                       const std::function<MMathObject(int position, int& key)>& next)
+                       const std::function<MMathObject(int position, int& key)>& next, bool signs)
 {
     constexpr int kChoicesMade = 5;
     QSet<int> keys{ answerKey };
     // The last place shown passes over a candidate that would leave the answer
     // alone in a look (choiceforms.h), for a while.
-    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question));
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question),
+                                        choiceforms::kSameFormDraws, signs);
     for (int position = 1; position < kChoicesMade; ++position) {
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {

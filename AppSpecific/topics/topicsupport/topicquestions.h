@@ -38,10 +38,11 @@ MQuestion* finishQuestion(MExpQuestion* question, MMathList body, bool sound = t
 // makes, each with an integer key of its value: a candidate whose key the
 // answer (answerKey) or an earlier choice has is skipped, so that no wrong
 // choice is right and no two agree; one the question refuses is replaced.
-// byHash offers through setChoiceObjectByHash. False when a choice's
-// attempts reached kRandomRedrawCap.
+// byHash offers through setChoiceObjectByHash. With signs, the last shown
+// place also watches the signs as they print (choiceforms.h). False when a
+// choice's attempts reached kRandomRedrawCap.
 bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
-                       const std::function<MMathObject(int position, int& key)>& next);
+                       const std::function<MMathObject(int position, int& key)>& next, bool signs = false);
 
 // One option in a topic's settings record: an int or a bool field (a bool
 // is stored as a bool), the record version that added it, and the value it

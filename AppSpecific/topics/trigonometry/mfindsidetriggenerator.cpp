@@ -28,6 +28,7 @@
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
 #include "util/wronganswers.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "topicsupport/topicquestions.h"
 
@@ -58,6 +59,11 @@ CString tenths(double value)
     CString text;
     text.format("%.1f", value);
     return text;
+}
+
+bool endsInZero(const CString& text)
+{
+    return text.toQString().endsWith(QLatin1Char('0'));
 }
 
 } // namespace
@@ -172,18 +178,29 @@ MQuestion* MFindSideTrigGenerator::makeQuestion(const MFindSideTrigFields& o) co
     question->setInstruction(CString(), false);
     question->setChoiceObject(0, MMathObject(tenths(answer)), true);
 
+    // A whole answer prints a trailing zero (16.0): by the last shown place
+    // one wrong choice does too, its slip rounded to the whole number.
+    const bool answerWhole = endsInZero(tenths(answer));
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    bool wholeShown = false;
+
     // First the slip of the wrong operation; where it is the answer (tan 45°), a nearby value instead.
     wrongOperation = roundToFraction(wrongOperation, 10);
     int position = 1;
-    if (question->setChoiceObject(position, MMathObject(tenths(wrongOperation)), false))
+    if (question->setChoiceObject(position, MMathObject(tenths(wrongOperation)), false)) {
+        wholeShown = endsInZero(tenths(wrongOperation));
         ++position;
+    }
     bool sound = true;
     for (; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
             const double base = randomChance(kWrongOperationBaseChance) ? wrongOperation : answer;
-            const double wrong = randomWrongAnswer(base, 0.1, 0.5, 0, 9999999999.0, false, 0.0, 4);
+            double wrong = randomWrongAnswer(base, 0.1, 0.5, 0, 9999999999.0, false, 0.0, 4);
+            if (answerWhole && !wholeShown && position == lastShown)
+                wrong = std::max(1.0, std::round(wrong));
             placed = question->setChoiceObject(position, MMathObject(tenths(wrong)), false);
+            wholeShown = wholeShown || (placed && endsInZero(tenths(wrong)));
         }
         sound = placed;
     }

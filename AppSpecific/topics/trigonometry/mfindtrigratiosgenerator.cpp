@@ -26,6 +26,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/wronganswers.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include <cmath>
@@ -70,13 +71,21 @@ struct RatioCase
     int hypotenuse = 0;
     bool triangle = false;
     bool exact = false;
+    // A wrong choice's value rounded to thousandths first, so that it prints
+    // a trailing zero as the answer does (0.5590 beside 0.8290).
+    bool toThousandths = false;
 };
 
+CString shownValue(double value, bool toThousandths)
+{
+    return tenThousandths(toThousandths ? roundToFraction(value, kPlaces / 10) : value);
+}
+
 // The quotient of two sides, as the exact reduced fraction or rounded.
-MMathObject sideQuotient(int top, int bottom, bool exact)
+MMathObject sideQuotient(int top, int bottom, bool exact, bool toThousandths = false)
 {
     if (!exact)
-        return MMathObject(tenThousandths(double(top) / bottom));
+        return MMathObject(shownValue(double(top) / bottom, toThousandths));
     MExpression q(kExpressionQuotient, MExpression(top), MExpression(bottom));
     q.simplify(kSimplifyStandard);
     return MMathObject(q);
@@ -106,7 +115,7 @@ bool makeWrongChoice(const RatioCase& c, MMathList& choice)
                                { c.hypotenuse, c.opposite }, { c.hypotenuse, c.adjacent },
                                { c.adjacent, c.opposite } };
         const Pair& p = pairs[randomInt(0, 8)];
-        choice.append(sideQuotient(p.top, p.bottom, c.exact));
+        choice.append(sideQuotient(p.top, p.bottom, c.exact, c.toThousandths));
         return true;
     }
     const int pick = randomInt(0, 9);
@@ -119,7 +128,7 @@ bool makeWrongChoice(const RatioCase& c, MMathList& choice)
         value = randomWrongAnswer(0.5, 0.0001, 0.9, 0, 9999999999.0, false, 0.0, 4);
     if (!std::isfinite(value) || std::fabs(value) > kLargestWrongValue)
         return false;
-    choice.append(MMathObject(tenThousandths(value)));
+    choice.append(MMathObject(shownValue(value, c.toThousandths)));
     return true;
 }
 
@@ -198,13 +207,29 @@ MQuestion* MFindTrigRatiosGenerator::makeQuestion(const MFindTrigRatiosFields& o
         question->setInstruction(CString(kExactInstruction), false);
 
     question->setChoiceObject(0, answer, true);
+    // By the last shown place a wrong choice shares the answer's trailing
+    // zero or its lack: beside 0.8290 a slip rounded to thousandths first
+    // (0.5590), beside 1.3333 among 0.8000 and 0.6000 a slip without one.
+    const auto endsInZero = [&](int position) {
+        return !c.exact && question->getChoiceText(position).toQString().endsWith(QLatin1Char('0'));
+    };
+    const bool answerEndsInZero = endsInZero(0);
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    bool zeroShared = false;
     bool sound = true;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
+        const bool needed = !zeroShared && position == lastShown;
+        RatioCase slip = c;
+        slip.toThousandths = needed && answerEndsInZero;
         bool placed = false;
         for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
             MMathList wrong;
-            placed = makeWrongChoice(c, wrong) && question->setChoice(position, wrong, false);
+            placed = makeWrongChoice(slip, wrong) && question->setChoice(position, wrong, false);
+            // A later draw takes the place of one that leaves the answer apart.
+            if (placed && needed && endsInZero(position) != answerEndsInZero && draw + 1 < kMaxChoiceDraws)
+                placed = false;
         }
+        zeroShared = zeroShared || (placed && endsInZero(position) == answerEndsInZero);
         sound = placed;
     }
     return finishQuestion(question, body, sound);

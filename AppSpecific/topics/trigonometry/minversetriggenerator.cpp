@@ -292,7 +292,9 @@ MQuestion* MInverseTrigGenerator::makeQuestion(const MInverseTrigFields& o) cons
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0; !placed && draw < kMaxDraws; ++draw) {
-            const double wrong = c.triangle ? triangleWrongChoice(c) : valueWrongChoice(c);
+            // To the nearest degree, as the answer and the instruction are:
+            // a slip in radians, 0.65° for 37°, reads 1°.
+            const double wrong = std::round(c.triangle ? triangleWrongChoice(c) : valueWrongChoice(c));
             placed = question->setChoiceObject(position, MMathObject(degreesText("%g", wrong)), false);
         }
         sound = placed;

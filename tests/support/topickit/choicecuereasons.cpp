@@ -185,6 +185,30 @@ const MChoiceCueReason kReasons[] = {
       "\"Not factorable\" is the one answer in words; a second worded choice could only say the same, so where it "
       "is the answer it stands among factorizations",
       false, MCueSide::kAnswer },
+    { "MFactorSpecialGenerator", "two variables, variable last, differences, up to 50",
+      "a plus between terms",
+      "with differences of squares only, every answer is a sum times a difference; the square (x - 5)^2 (or "
+      "(5 - x)(x - 5)) offered for x^2 - 25 is the error that takes a difference of squares for the square of a "
+      "difference, and it prints as a square because it is one",
+      false, MCueSide::kWrong },
+    { "MFactorSpecialGenerator", "two variables, variable last, differences, up to 50",
+      "exponents",
+      "with differences of squares only, every answer is a sum times a difference; the square (x - 5)^2 (or "
+      "(5 - x)(x - 5)) offered for x^2 - 25 is the error that takes a difference of squares for the square of a "
+      "difference, and it prints as a square because it is one",
+      false, MCueSide::kWrong },
+    { "MFactorSpecialGenerator", "two variables, variable last, differences, up to 50",
+      "the count of numbers",
+      "with differences of squares only, every answer is a sum times a difference; the square (x - 5)^2 (or "
+      "(5 - x)(x - 5)) offered for x^2 - 25 is the error that takes a difference of squares for the square of a "
+      "difference, and it prints as a square because it is one",
+      false, MCueSide::kWrong },
+    { "MFactorSpecialGenerator", "quadratic perfect squares in two variables",
+      "the count of numbers",
+      "with perfect squares only, every answer prints as a square; the sum times a difference (x + 3)(x - 3) "
+      "offered for x^2 - 6x + 9 is the error that takes a perfect square for a difference of squares, and it "
+      "prints its numbers twice because it has two factors",
+      false, MCueSide::kWrong },
     // Quadratic Functions
     { "MSolveQuadWithRootsGenerator", "",
       "digits",

@@ -6,6 +6,7 @@
 #include "topics/factoring/mfactorspecialgenerator.h"
 #include "topicsupport/choiceforms.h"
 
+#include "choicecuereasons.h"
 #include "sympyline.h"
 
 #include "AppSpecific/topics/kitchoicerules.h"
@@ -14,6 +15,8 @@
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "topics/algebra1topics.h"
+
+#include <QHash>
 
 namespace {
 
@@ -114,6 +117,64 @@ QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOpt
         return q.getChoiceText(q.getCorrectIndex()) == "Not factorable";
     });
     return found;
+}
+
+MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options, const QList<int>& looks,
+                       unsigned seed, int count, int least)
+{
+    MLooksApart apart;
+    QHash<QString, int> answers;
+    QHash<QString, int> wrong;
+    QHash<QString, QString> examples;
+    // A side the kit's table of reasons names for the options is left to it.
+    QList<int> wrongLooks;
+    QStringList answerLooks;
+    for (int look : looks) {
+        bool wrongNamed = false;
+        bool answerNamed = false;
+        for (const MChoiceCueReason* reason : choiceCueReasons(topic.className, options.name, choiceLookName(look))) {
+            wrongNamed = wrongNamed || reason->side != MCueSide::kAnswer;
+            answerNamed = answerNamed || reason->side != MCueSide::kWrong;
+        }
+        if (!wrongNamed)
+            wrongLooks << look;
+        if (!answerNamed)
+            answerLooks << choiceLookName(look);
+    }
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (q.getQuestionType() != kQuestionMultipleChoice)
+            return;
+        for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {
+            const MShownLooks shown = shownLooks(q, format);
+            for (int i = 0; i < shown.choices.size(); ++i) {
+                if (!shown.choices.at(i).read)
+                    continue;
+                for (int look : wrongLooks) {
+                    const QString& value = shown.choices.at(i).values.at(look);
+                    if (value.isEmpty())
+                        continue;
+                    const QString key = choiceLookName(look) + QLatin1Char(' ') + value;
+                    ++(i == shown.answer ? answers : wrong)[key];
+                    if (i != shown.answer)
+                        examples.insert(key, describeChoices(q));
+                }
+            }
+        }
+        for (const QString& look : answerAloneInLooks(q)) {
+            if (answerLooks.contains(look)) {
+                ++apart.answerAlone;
+                apart.example = describeChoices(q) + QStringLiteral(" (") + look + QLatin1Char(')');
+                break;
+            }
+        }
+    }, true);
+    for (auto it = wrong.constBegin(); it != wrong.constEnd(); ++it) {
+        if (it.value() >= least && answers.value(it.key()) == 0)
+            apart.wrongOnly << it.key() + QStringLiteral(" (") + QString::number(it.value()) + QStringLiteral("): ")
+                    + examples.value(it.key());
+    }
+    apart.wrongOnly.sort();
+    return apart;
 }
 
 MTopicKitTopic quadraticFactorTopic()

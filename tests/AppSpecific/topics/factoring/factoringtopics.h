@@ -9,6 +9,10 @@
 
 #include "generators/mgenerator.h"
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
 class MSympyRun;
 
 class MFactorByGroupingGenerator;
@@ -29,6 +33,21 @@ extern const char* const kNotFactorableReason;
 // gives itself away by its form but is not "Not factorable"; empty when none.
 QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed,
                                     int count);
+
+// What a run of questions shows apart in some of the kit's looks
+// (choicelooks.h), both formats: the values ("a leading sign yes") that at
+// least `least` shown wrong choices take and no answer does, and the
+// questions whose answer stands alone in one of the looks, with an example;
+// a side of a look that the kit's table of reasons names for the options is
+// left out.
+struct MLooksApart
+{
+    QStringList wrongOnly;
+    int answerAlone = 0;
+    QString example;
+};
+MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options, const QList<int>& looks,
+                       unsigned seed, int count, int least);
 
 MTopicKitTopic quadraticFactorTopic();
 QList<MTopicOptions> quadraticFactorCases();

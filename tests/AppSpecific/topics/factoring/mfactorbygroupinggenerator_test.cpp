@@ -3,6 +3,7 @@
 // shape, the number ranges, and the order that must be changed.
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorbygroupinggenerator.h"
@@ -22,9 +23,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 
 #include <cstdlib>
+
 #include <memory>
 
 namespace mfactorbygroupinggenerator_test {
@@ -196,6 +199,36 @@ TEST(FactorByGroupingGenerator, OrderToChangeKeepsTheFirstTwoTermsApart)
         const MExpression ad = times(body.child(0), body.child(3));
         const MExpression bc = times(body.child(1), body.child(2));
         EXPECT_FALSE(ad.isEquivalentTo(bc)) << body.toText().toQString().toStdString();
+    }
+}
+
+TEST(FactorByGroupingGenerator, WrongChoicesKeepTheAnswersLetters)
+{
+    // Slips such as G(P + Q)(P + S) dropped a letter the answer and the
+    // polynomial hold: (x + 6)(x + 1) beside (x - 6)(y + 1) (Medium 42 %,
+    // Hard 53 % of questions).
+    const auto letters = [](const QString& text) {
+        QSet<QChar> found;
+        for (const QChar c : text) {
+            if (c.isLetter())
+                found.insert(c);
+        }
+        return found;
+    };
+    for (const MTopicOptions& options : groupingFactorCases()) {
+        int apart = 0;
+        QString example;
+        forEachTopicQuestion(groupingFactorTopic(), options, 41, 400, [&](const MExpQuestion& q) {
+            const QSet<QChar> answer = letters(q.getChoiceText(q.getCorrectIndex()).toQString());
+            for (int i = 0; i < shownChoiceCount(q); ++i) {
+                if (letters(q.getChoiceText(i).toQString()) != answer) {
+                    ++apart;
+                    example = describeChoices(q);
+                    break;
+                }
+            }
+        }, true);
+        EXPECT_LE(apart, 2) << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

@@ -207,4 +207,21 @@ TEST(FactorQuadraticGenerator, OnlyNotFactorableStandsAloneInItsForm)
         EXPECT_EQ(giveawayBesideNotFactorable(quadraticFactorTopic(), options, 29, 120), QString()) << options.name.toStdString();
 }
 
+TEST(FactorQuadraticGenerator, WrongChoicesShareTheAnswersLooks)
+{
+    // "Not factorable" stood beside factorizations on the defaults and Easy,
+    // where no trinomial is unfactorable (28 % of questions); (x - 3)(x - 5)
+    // was the only choice without a plus among slips that each change a
+    // constant's sign (12 % on the defaults); and "Not factorable" stood
+    // alone without a plus or a minus among factorizations with both
+    // (Hard 5 %).
+    const QList<int> looks{ kLookWords, kLookLeadingSign, kLookPlusBetweenTerms, kLookMinusBetweenTerms };
+    for (const MTopicOptions& options : quadraticFactorCases()) {
+        const MLooksApart apart = looksApart(quadraticFactorTopic(), options, looks, 37, 400, 8);
+        EXPECT_TRUE(apart.wrongOnly.isEmpty()) << options.name.toStdString() << ": "
+                                               << apart.wrongOnly.join(QStringLiteral("; ")).toStdString();
+        EXPECT_LE(apart.answerAlone, 4) << options.name.toStdString() << ": " << apart.example.toStdString();
+    }
+}
+
 }  // namespace mfactorgenerator_test

@@ -229,4 +229,43 @@ TEST(FactorSpecialGenerator, OnlyNotFactorableOrALetterOnlySquareStandsAloneInIt
     }
 }
 
+TEST(FactorSpecialGenerator, WrongChoicesShareTheAnswersLooks)
+{
+    // "Not factorable" stood beside factorizations on every preset, where no
+    // question is keyed so (17 % of questions); a slip of the x term's sign
+    // led with a minus no answer showed (18.6 % on the defaults); and
+    // (x - 3)^2 was the only choice without a plus among the slips'
+    // (x + 3)(x - 3) and (x + 9)^2 (11 % on every preset).
+    const QList<int> looks{ kLookWords, kLookLeadingSign, kLookPlusBetweenTerms, kLookMinusBetweenTerms };
+    for (const MTopicOptions& options : specialFactorCases()) {
+        const MLooksApart apart = looksApart(specialFactorTopic(), options, looks, 31, 400, 8);
+        EXPECT_TRUE(apart.wrongOnly.isEmpty()) << options.name.toStdString() << ": "
+                                               << apart.wrongOnly.join(QStringLiteral("; ")).toStdString();
+        EXPECT_LE(apart.answerAlone, 4) << options.name.toStdString() << ": " << apart.example.toStdString();
+    }
+}
+
+TEST(FactorSpecialGenerator, WhereEveryAnswerHasACommonFactorSoDoesEveryChoice)
+{
+    // Hard's slips without the common factor, (x + 9)(x - 9) beside
+    // 4(x + 9)(x - 9) and 4((x - 9)^2), held a number fewer than any
+    // answer (19.5 % of questions).
+    for (const MTopicOptions& options : specialFactorCases()) {
+        if (options.name != QLatin1String("Hard") && !options.name.contains(QLatin1String("always a factor")))
+            continue;
+        int bare = 0;
+        QString example;
+        forEachTopicQuestion(specialFactorTopic(), options, 23, 300, [&](const MExpQuestion& q) {
+            for (int i = 0; i < shownChoiceCount(q); ++i) {
+                if (q.getChoiceText(i).toQString().startsWith(QLatin1Char('('))) {
+                    ++bare;
+                    example = describeChoices(q);
+                    break;
+                }
+            }
+        }, true);
+        EXPECT_EQ(bare, 0) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace mfactorspecialgenerator_test

@@ -205,4 +205,14 @@ TEST(FindSideTrigOptions, PresetsSetTheirValues)
     EXPECT_EQ(d.m_nSideSize, 5);
 }
 
+TEST(FindSideTrigGenerator, AWholeLengthHasAWrongChoiceWithItsTrailingZero)
+{
+    // 16.0 stood alone with its trailing zero among 8.6, 9.3 and 6.2 (7.4 %
+    // of questions on every preset).
+    for (const MTopicOptions& options : findSideCases()) {
+        const MLookCount found = countLook(findSideTopic(), options, kLookTrailingZeros, QStringLiteral("yes"), 17, 400);
+        EXPECT_LE(found.answerAlone, 1) << options.name.toStdString() << ": " << found.example.toStdString();
+    }
+}
+
 }  // namespace mfindsidetriggenerator_test

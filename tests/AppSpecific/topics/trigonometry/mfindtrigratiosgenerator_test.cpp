@@ -288,4 +288,16 @@ TEST(FindTrigRatiosOptions, PresetsSetTheirValues)
     }
 }
 
+TEST(FindTrigRatiosGenerator, TheAnswersTrailingZeroOrItsLackIsShared)
+{
+    // 0.8290 stood alone with its trailing zero among 0.5592, 1.7883 and
+    // 1.4826 (Easy 10 %), and 1.3333 alone without one among 0.8000, 0.6000
+    // and 1.2500 (Medium 8.4 %).
+    for (const MTopicOptions& options : trigRatiosCases()) {
+        const MLookCount found
+            = countLook(trigRatiosTopic(), options, kLookTrailingZeros, QStringLiteral("yes"), 17, 400);
+        EXPECT_LE(found.answerAlone, 1) << options.name.toStdString() << ": " << found.example.toStdString();
+    }
+}
+
 }  // namespace mfindtrigratiosgenerator_test

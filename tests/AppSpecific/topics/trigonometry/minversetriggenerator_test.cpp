@@ -123,9 +123,10 @@ TEST(InverseTrigGenerator, SineValuesAtTheEndsAndTheRadianSlip)
             EXPECT_EQ(answerText(q), QStringLiteral("0\u00b0"));
             ++ends;
         }
+        // The slip in radians, 0.65 for 37°, to the nearest degree as asked.
         if (answerText(q) == QStringLiteral("37\u00b0")) {
             for (int i = 0; i < q.getNumChoices(); ++i)
-                radianSeen = radianSeen || q.getChoiceText(i).toQString() == QStringLiteral("0.65\u00b0");
+                radianSeen = radianSeen || q.getChoiceText(i).toQString() == QStringLiteral("1\u00b0");
         }
     });
     EXPECT_GT(ends, 1);
@@ -216,6 +217,18 @@ TEST(InverseTrigOptions, PresetsSetTheirValues)
     d.setHardOptions();
     EXPECT_EQ(d.m_nSidesGiven, 1);
     EXPECT_EQ(d.m_nSimpleOrientation, 0);
+}
+
+TEST(InverseTrigGenerator, EveryChoiceIsToTheNearestDegree)
+{
+    // A slip in radians or the function in place of its inverse read 0.65°
+    // or 0.02° beside whole-degree answers and the instruction's "to the
+    // nearest degree" (Easy 52.7 % of questions).
+    for (const MTopicOptions& options : inverseTrigCases()) {
+        const MLookCount found
+            = countLook(inverseTrigTopic(), options, kLookDecimalPoint, QStringLiteral("yes"), 17, 400);
+        EXPECT_EQ(found.wrongTaking, 0) << options.name.toStdString() << ": " << found.example.toStdString();
+    }
 }
 
 }  // namespace minversetriggenerator_test

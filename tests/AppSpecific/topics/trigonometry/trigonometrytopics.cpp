@@ -1,5 +1,8 @@
 #include "trigonometrytopics.h"
 
+#include "AppSpecific/topics/kitchoicerules.h"
+#include "choicelooks.h"
+
 #include "topics/trigonometry/minversetriggenerator.h"
 #include "geometry/mtriangle.h"
 #include "math/mmathlist.h"
@@ -668,4 +671,30 @@ std::string findSideSympy(const MExpQuestion& q)
         .arg(QLatin1String(f.function))
         .arg(s.angle)
         .toStdString();
+}
+
+MLookCount countLook(const MTopicKitTopic& topic, const MTopicOptions& options, int look, const QString& value,
+                     unsigned seed, int count)
+{
+    MLookCount found;
+    const QString name = choiceLookName(look);
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (q.getQuestionType() != kQuestionMultipleChoice)
+            return;
+        if (answerAloneInLooks(q).contains(name)) {
+            ++found.answerAlone;
+            found.example = describeChoices(q);
+        }
+        bool taken = false;
+        for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {
+            const MShownLooks shown = shownLooks(q, format);
+            for (int i = 0; i < shown.choices.size(); ++i)
+                taken = taken || (i != shown.answer && shown.choices.at(i).read && shown.choices.at(i).values.at(look) == value);
+        }
+        if (taken) {
+            ++found.wrongTaking;
+            found.example = describeChoices(q);
+        }
+    }, true);
+    return found;
 }

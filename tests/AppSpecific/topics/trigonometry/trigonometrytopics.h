@@ -9,6 +9,7 @@
 // that the labelled sides of the figure give, to the nearest degree), its
 // out-of-range values and the option cases beyond the presets.
 
+#include "choicelooks.h"
 #include "topickit.h"
 #include "topicchecks.h"
 
@@ -85,3 +86,16 @@ MTopicKitTopic findSideTopic();
 QList<MTopicOptions> findSideCases();
 // The exact length of x as SymPy input (10*sin(30*pi/180)); empty when the figure shows none.
 std::string findSideSympy(const MExpQuestion& q);
+
+// The multiple-choice questions among count (made on the seed, both types in
+// turn) in which the kit's reading of the shown choices (choicelooks.h, text
+// and layout) finds the answer alone in the look, and those in which a
+// shown wrong choice takes the look's value; example receives the last.
+struct MLookCount
+{
+    int answerAlone = 0;
+    int wrongTaking = 0;
+    QString example;
+};
+MLookCount countLook(const MTopicKitTopic& topic, const MTopicOptions& options, int look, const QString& value,
+                     unsigned seed, int count);
