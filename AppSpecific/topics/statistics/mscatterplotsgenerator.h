@@ -111,6 +111,13 @@ private:
     // The answer texts of the current points for a correlation code and a
     // model kind, one line each.
     static MMathList answerTextLines(const Making& m, int correlation, int model);
+    // The lines' texts for a fitted line of the slope and intercept given,
+    // with r² (or what a student writes for it) as given.
+    static MMathList fitTextLines(const Making& m, int correlation, int model, double slope, double intercept,
+                                  double rSquared);
+    // Wrong choices of the slips of fitting the question's own points (see
+    // the source); none where the answer states no line.
+    static QList<MMathList> fitSlips(const Making& m);
     // The answer for the current points, correlation and model: the plot
     // with its texts when constructing, else the texts. The plot is kept
     // for the points it was built from.

@@ -12,6 +12,12 @@
 
 namespace {
 
+// Data without a correlation have no line to fit: the answer is the one
+// text, and a second choice saying it would be the same choice.
+const char kNoCorrelation[] = "\"No correlation\" is the whole answer where the data have none, with no line to "
+                              "fit; a second choice could only say the same, so where it is the answer it stands "
+                              "among fitted lines";
+
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kReasons[] = {
     // Beginning Algebra
@@ -169,6 +175,47 @@ const MChoiceCueReason kReasons[] = {
       "words",
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    // Statistics
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "digits",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "letters",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "each letter",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a leading sign",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a minus between terms",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a plus between terms",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "exponents",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a decimal point",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "the count of numbers",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "words",
+      kNoCorrelation,
       false, MCueSide::kAnswer },
 };
 
