@@ -10,8 +10,9 @@
 // texts beside it, and a provided blank graph takes the red dots as its
 // overlay. Wrong choices are the answers of other questions (new
 // correlation and model, and for plots or lines new points half of the
-// time); with the correlation or the relationship as the only task the
-// three fixed texts are offered instead.
+// time), after the slips of fitting the answer's own line where it is
+// stated in text; with the correlation or the relationship as the only task
+// the three fixed texts are offered instead.
 //
 // The options live twice (mscatterplotsfields.h): in the set, which stores
 // them, and in its dialog, whose copy the question maker reads. Point
