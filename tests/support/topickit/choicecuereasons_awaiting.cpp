@@ -1342,22 +1342,13 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it (Defaults 7.4 %, Easy 7.4 %, Medium 7.4 %, Hard 8.9 %; 5 option cases of its tests)",
       true },
     // Statistics
-    { "MApplyingStatModelsGenerator", "Easy",
-      "digits",
-      "the answer alone in it (Easy 13.3 %)", true },
     { "MApplyingStatModelsGenerator", "Defaults|Medium|Hard|find x from the table",
       "the count of decimal places",
       "the answer alone in it (Defaults 2.3 %, Medium 2.3 %, Hard 3.9 %; 1 option case of its tests)",
       true },
-    { "MApplyingStatModelsGenerator", "Defaults|Easy|Medium|Hard|find x from the table|all five questions",
+    { "MApplyingStatModelsGenerator", "Defaults|Medium|Hard|find x from the table|all five questions",
       "the count of numbers",
-      "the answer alone in it (Defaults 5.2 %, Easy 13.3 %, Medium 5.2 %, Hard 2.3 %; 2 option cases of its tests)",
-      true },
-    { "MApplyingStatModelsGenerator",
-      "Defaults|Easy|Medium|Hard|slope only|all five questions|find x from the table|slope, values and x, no data",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Defaults 97.8 %, Easy 100.0 %, Medium 97.8 %, Hard "
-      "11.0 %; 4 option cases of its tests)",
+      "the answer alone in it (Defaults 5.2 %, Medium 5.2 %, Hard 2.3 %; 2 option cases of its tests)",
       true },
 };
 
