@@ -36,6 +36,16 @@ TEST(AddRationalKit, EveryPresetAndCasePassesTheKit)
     expectKitChecks(addRationalTopic(), addRationalCases());
 }
 
+TEST(AddRationalGenerator, TheAnswerSharesItsSignsAndPowersWithAWrongChoice)
+{
+    // A sum such as (18x^2 - 11x - 8)/(6x(2x - 1)) once stood alone by the
+    // minus between its terms, or by its powers, among wrong choices
+    // without them.
+    expectAnswerInTheCrowdOnEveryPreset(addRationalTopic(), { QStringLiteral("a minus between terms"),
+                                                              QStringLiteral("a plus between terms"),
+                                                              QStringLiteral("exponents") });
+}
+
 TEST(AddRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
     registerAlgebra1Topics();

@@ -1,4 +1,5 @@
 #include "rationalexpressionstopics.h"
+#include "choicerules.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"
@@ -543,3 +544,19 @@ QList<MTopicOptions> rationalEquationsCases()
     });
     return cases;
 }
+
+void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks)
+{
+    constexpr int kQuestions = 500;
+    for (const MTopicOptions& options : topicPresets()) {
+        SCOPED_TRACE(options.name.toStdString());
+        MGiveawayCount count;
+        forEachTopicQuestion(topic, options, 11, kQuestions, [&](const MExpQuestion& q) { count.count(q); }, true);
+        count.finish();
+        ASSERT_GT(count.withChoices, kQuestions / 2);
+        for (const QString& look : looks)
+            EXPECT_LE(count.answerAlone.value(look), kGiveawayShare * count.withChoices)
+                << look.toStdString() << ": " << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
+    }
+}
+
