@@ -493,6 +493,16 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a leading sign",
       "the answer alone in it, a value wrong choices alone take (2 option cases of its tests: 2.1 %, 3.9 %)",
       true },
+    { "MMultRationalExpGenerator", "Medium",
+      "a leading sign",
+      "the answer alone in it (Medium 2.2 %: a negative constant answer, -2, where no slip of the question "
+      "gives a negative wrong choice within the watch's draws)",
+      true, MCueSide::kAnswer },
+    { "MMultRationalExpGenerator", "Hard",
+      "each letter",
+      "a value wrong choices alone take (Hard 2.4 %: a constant wrong choice, 1 or -5/4, beside answers that "
+      "all keep the letter)",
+      true, MCueSide::kWrong },
     { "MMultRationalExpGenerator", "Easy",
       "fraction bars",
       "a value wrong choices alone take (Easy 66.0 %)", true },
