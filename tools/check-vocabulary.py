@@ -62,7 +62,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 23,
-    "bare option-index comparisons": 113,
+    "bare option-index comparisons": 111,
     "bare-flag runs": 13,
     "helpers written twice": 3,
     "helper names with two meanings": 82,
@@ -297,10 +297,10 @@ def function_head(source, h, offset, scopes, type_name):
     """The function that the head h (at offset) declares, or None. A
     constructor (of the type around, or defined as Type::Type) counts too,
     marked as one."""
-    spec = SPECIFIERS.sub(lambda s: " " * len(s.group(0)), h)
-    lead = len(spec) - len(spec.lstrip())
-    fm = FUNCTION_HEAD.match(spec[lead:])
-    constructor = CONSTRUCTOR_HEAD.match(spec[lead:])
+    bare_head = SPECIFIERS.sub(lambda s: " " * len(s.group(0)), h)
+    lead = len(bare_head) - len(bare_head.lstrip())
+    fm = FUNCTION_HEAD.match(bare_head[lead:])
+    constructor = CONSTRUCTOR_HEAD.match(bare_head[lead:])
     if constructor and (constructor.group("name") == type_name
                         or constructor.group("qualified").endswith("%s::" % constructor.group("name"))):
         fm = constructor

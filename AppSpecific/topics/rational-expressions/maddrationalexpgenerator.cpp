@@ -23,6 +23,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicoptions.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -365,7 +366,13 @@ MQuestion* MAddRationalExpGenerator::makeQuestion(const MAddRationalExpFields& o
     const bool made = draw.makeProblem(problem, answer, values, true, budget);
 
     MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
+    // The sum signs by its text, its letters set aside and its products'
+    // factors in one order: the drawn values of two draws can print one
+    // sum (in other letters, or a factor's parts swapped).
+    question->setSignature(kSignatureCode,
+                           signaturetext::textCode(signaturetext::withLettersInOrder(
+                               signaturetext::withFactorsInOrder(problem))),
+                           0, 0, 0, 0, 0);
     question->setInstruction(CString(""), false);
     MMathList body{ MMathObject(problem) };
     question->setChoiceObject(0, MMathObject(answer), true);

@@ -14,7 +14,7 @@
 // is the quotient in lowest terms and/or the zeros of the shown
 // denominator. Wrong choices: the answers of new expressions, or of the
 // current one upside down; for monomials asking excluded values only,
-// {k} with k from -10 to 10, not 0. Every redraw shares one budget; at its
+// {k} with k from 1 to 10. Every redraw shares one budget; at its
 // end the question rejects itself.
 
 #include "msimplifyrationalexpgenerator.h"
@@ -444,7 +444,9 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion(const MSimplifyRationalEx
     sound = sound && rational::offerWrongLists(*question, answer, [&](MMathList& candidate) {
         if (valueSets) {
             MSolutionSet set;
-            set.addSolution(MExpression(randomInt(-kWrongValueLimit, kWrongValueLimit, true)));
+            // A monomial's excluded value is 0, which has no sign: a negative
+            // wrong value would be struck out by its minus alone.
+            set.addSolution(MExpression(randomInt(1, kWrongValueLimit)));
             candidate.append(MMathObject(set));
             return true;
         }

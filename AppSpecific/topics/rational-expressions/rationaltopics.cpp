@@ -13,7 +13,9 @@
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
+#include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -229,6 +231,85 @@ QString listForm(const MMathList& list)
     return forms.join(QLatin1String(" | "));
 }
 
+// What a choice's text shows beyond the shared watch's looks (choiceforms):
+// whether it has a power (the writer's xx, or ^), whether it has brackets
+// around a factor of a product (2 (p - 3) beside 2p - 6; the brackets
+// around a whole numerator or denominator are the bar's), whether a minus
+// leads anything, how many numbers it writes, and how many terms.
+QList<QString> textLooks(const MMathList& list)
+{
+    static const QRegularExpression power(QStringLiteral("([A-Za-z])\\1|\\^"));
+    static const QRegularExpression factor(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    // A minus in front of a choice, a bracket, a part or a value: a lone
+    // number's sign shows as plainly as an expression's.
+    static const QRegularExpression leading(QStringLiteral("(?:^|[(\\[/;=]\\s*)-"));
+    QString text;
+    for (int i = 0; i < list.count(); ++i) {
+        if (const MMathObject* object = list.at(i))
+            text += object->toText().toQString() + QLatin1Char(';');
+    }
+    int numbers = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
+        ++numbers;
+    // Terms: the signs between terms outside every bracket (a quotient is
+    // one term, whatever its parts hold).
+    int signs = 0;
+    int depth = 0;
+    for (int i = 1; i + 1 < text.size(); ++i) {
+        depth += text.at(i) == QLatin1Char('(') ? 1 : text.at(i) == QLatin1Char(')') ? -1 : 0;
+        const QChar c = text.at(i);
+        if (depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && text.at(i - 1) == QLatin1Char(' ')
+            && text.at(i + 1) == QLatin1Char(' '))
+            ++signs;
+    }
+    const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+    return { yesNo(text.contains(power)), yesNo(text.contains(factor)), yesNo(text.contains(leading)),
+             QString::number(numbers),
+             QString::number(signs) };
+}
+
+// As choiceforms' watch, for the looks of textLooks: at the last place
+// shown a candidate that would leave the answer alone in one of them is
+// passed over, for a while.
+class TextLookWatch
+{
+public:
+    TextLookWatch(const MMathList& answer, int lastShown)
+        : m_lastShown(lastShown)
+    {
+        m_choices << textLooks(answer);
+    }
+
+    bool admits(int position, const MMathList& candidate)
+    {
+        if (position != m_lastShown || m_passedOver >= choiceforms::kSameFormDraws)
+            return true;
+        QList<QList<QString>> made = m_choices;
+        made << textLooks(candidate);
+        for (int look = 0; look < made.first().size(); ++look) {
+            QHash<QString, int> counts;
+            for (const QList<QString>& v : made)
+                ++counts[v.at(look)];
+            int largest = 0;
+            for (int n : counts)
+                largest = std::max(largest, n);
+            if (counts.value(made.first().at(look)) == 1 && 2 * largest >= made.size()) {
+                ++m_passedOver;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void placed(const MMathList& choice) { m_choices << textLooks(choice); }
+
+private:
+    QList<QList<QString>> m_choices;
+    int m_lastShown;
+    int m_passedOver = 0;
+};
+
 } // namespace
 
 bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next,
@@ -247,7 +328,10 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
     int formDraws = 0;
     // The last place shown passes over, for a while, a candidate that would leave
     // the answer alone in a look (choiceforms.h).
-    choiceforms::MAnswerLookWatch looks(answer, choiceforms::lastShownPosition(question));
+    // Their slips turn signs, so the signs are looks of their own.
+    const int lastShown = choiceforms::lastShownPosition(question);
+    choiceforms::MAnswerLookWatch looks(answer, lastShown, choiceforms::kSameFormDraws, true);
+    TextLookWatch textWatch(answer, lastShown);
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
@@ -276,9 +360,11 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         }
         if (admits && !admits(candidate, offered.mid(1)))
             continue;
-        if (!looks.admits(position, candidate) || !question.setChoice(position, candidate, false))
+        if (!looks.admits(position, candidate) || !textWatch.admits(position, candidate)
+            || !question.setChoice(position, candidate, false))
             continue;
         looks.placed(candidate);
+        textWatch.placed(candidate);
         offered << candidate;
         ++position;
     }

@@ -16,7 +16,13 @@
 // when that is the only task; otherwise the answers of other draws, the
 // points redrawn half of the time for plots and lines, each refused when it
 // repeats a choice (200 attempts per choice, then the question rejects
-// itself).
+// itself). A fitted line stated in text is first offered beside the slips
+// of fitting it, in random order: the slope's sign turned, the slope's and
+// the intercept's sizes read into each other's places, and both, each with
+// the answer's r² or r in its place and with the direction its own slope
+// shows. Other draws' lines have numbers of other sizes and signs, which
+// set the answer apart by its looks; the slips keep its numbers and the
+// sign between its terms.
 
 #include "mscatterplotsgenerator.h"
 
@@ -35,6 +41,9 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
+#include "math/mvariable.h"
 #include "stats/datameasures.h"
 #include "stats/mregression.h"
 #include "util/mrandom.h"
@@ -44,6 +53,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MScatterPlotsGenerator, CObject, 1)
@@ -243,28 +253,110 @@ bool MScatterPlotsGenerator::makePoints(Making& m)
     return true;
 }
 
+namespace {
+
+// The lines before the fitted line's; true when a fitted line follows.
+bool appendWordLines(const MScatterPlotsFields& o, int correlation, int model, MMathList& lines)
+{
+    if (o.describeCorrelation) {
+        lines.appendLine(textLine(MScatterPlotsGenerator::correlationText(correlation)));
+        if (correlation == 0)
+            return false;
+    }
+    if (o.stateModelType)
+        lines.appendLine(textLine(MScatterPlotsGenerator::modelText(model)));
+    return o.fitLine;
+}
+
+void appendRSquaredLine(double value, MMathList& lines)
+{
+    MExpression* r2 = MExpression("r").buildPower(MExpression(2));
+    const MExpression left(std::move(*r2));
+    delete r2;
+    lines.appendLine(MMathList(MMathObject(MEquation(left, MExpression(value)))));
+}
+
+// y = slope x + intercept as the regression writes its model: a
+// coefficient that is 0 adds no term.
+MExpression lineOf(double slope, double intercept)
+{
+    MExpression model(kExpressionSum, nullptr, nullptr);
+    // The coefficients come rounded to significant digits: 0 is exact.
+    if (slope != 0)
+        model.appendChild(new MExpression(MTerm(MNumber(slope), MVariable('x', 1))));
+    if (intercept != 0)
+        model.appendChild(new MExpression(MTerm(MNumber(intercept))));
+    if (model.childCount() == 0)
+        return MExpression(0);
+    model.simplify(kSimplifyTidyTerms);
+    return model;
+}
+
+} // namespace
+
 MMathList MScatterPlotsGenerator::answerTextLines(const Making& m, int correlation, int model)
 {
     MMathList lines;
-    if (m.current.describeCorrelation) {
-        lines.appendLine(textLine(correlationText(correlation)));
-        if (correlation == 0)
-            return lines;
-    }
-    if (m.current.stateModelType)
-        lines.appendLine(textLine(modelText(model)));
-    if (m.current.fitLine) {
-        const MLinearRegression fit(&m.points.yValues, &m.points.xValues);
-        lines.appendLine(MMathList(MMathObject(MEquation(MExpression("y"), fit.getSignificantModel(kSignificantDigits)))));
-        if (m.current.findRSquared) {
-            MExpression* r2 = MExpression("r").buildPower(MExpression(2));
-            const MExpression left(std::move(*r2));
-            delete r2;
-            const double value = roundToMultiple(fit.getRSquared(), kRSquaredStep);
-            lines.appendLine(MMathList(MMathObject(MEquation(left, MExpression(value)))));
-        }
-    }
+    if (!appendWordLines(m.current, correlation, model, lines))
+        return lines;
+    const MLinearRegression fit(&m.points.yValues, &m.points.xValues);
+    lines.appendLine(MMathList(MMathObject(MEquation(MExpression("y"), fit.getSignificantModel(kSignificantDigits)))));
+    if (m.current.findRSquared)
+        appendRSquaredLine(roundToMultiple(fit.getRSquared(), kRSquaredStep), lines);
     return lines;
+}
+
+MMathList MScatterPlotsGenerator::fitTextLines(const Making& m, int correlation, int model, double slope,
+                                               double intercept, double rSquared)
+{
+    MMathList lines;
+    if (!appendWordLines(m.current, correlation, model, lines))
+        return lines;
+    lines.appendLine(MMathList(MMathObject(MEquation(MExpression("y"), lineOf(slope, intercept)))));
+    if (m.current.findRSquared)
+        appendRSquaredLine(rSquared, lines);
+    return lines;
+}
+
+QList<MMathList> MScatterPlotsGenerator::fitSlips(const Making& m)
+{
+    QList<MMathList> slips;
+    const MScatterPlotsFields& o = m.current;
+    if (o.construct || !o.fitLine || (o.describeCorrelation && m.correlation == 0))
+        return slips;
+    const MLinearRegression fit(&m.points.yValues, &m.points.xValues);
+    const QVector<double> c = fit.getCoefficients();
+    if (!fit.isFitted() || c.size() < 2)
+        return slips;
+    const double slope = roundToSignificantDigits(c.at(1), kSignificantDigits);
+    const double intercept = roundToSignificantDigits(c.at(0), kSignificantDigits);
+    // A line without an intercept, or with a slope of its size, has no
+    // slips of its own but the slope's sign: other draws fill the places.
+    if (slope == 0 || intercept == 0 || std::abs(slope) == std::abs(intercept))
+        return slips;
+    const double rSquared = fit.getRSquared();
+    const double shownR2 = roundToMultiple(rSquared, kRSquaredStep);
+    const double shownR = roundToMultiple(std::sqrt(std::max(0.0, rSquared)), kRSquaredStep);
+    // Each number keeps the sign of its place when the two are read into
+    // each other's places (a calculator's y = a + bx read as y = ax + b).
+    const double swappedSlope = std::copysign(intercept, slope);
+    const double swappedIntercept = std::copysign(slope, intercept);
+    const double lines[3][2]
+        = { { -slope, intercept }, { swappedSlope, swappedIntercept }, { -swappedSlope, swappedIntercept } };
+    // r may show other places than r²: one slip at least keeps the answer's.
+    bool givesR[3];
+    for (bool& r : givesR)
+        r = randomChance(chance::kHalf);
+    if (givesR[0] && givesR[1] && givesR[2])
+        givesR[randomInt(0, 2)] = false;
+    for (int i = 0; i < 3; ++i) {
+        const int direction = lines[i][0] < 0 ? -1 : 1;
+        slips << fitTextLines(m, direction, m.model, lines[i][0], lines[i][1], givesR[i] ? shownR : shownR2);
+    }
+    // The slips in random order.
+    for (int i = slips.size() - 1; i > 0; --i)
+        slips.swapItemsAt(i, randomInt(0, i));
+    return slips;
 }
 
 MMathList MScatterPlotsGenerator::buildAnswer(Making& m)
@@ -424,8 +516,17 @@ MQuestion* MScatterPlotsGenerator::makeQuestion(const MScatterPlotsFields& optio
         // choice made; the hash keeps repeats out before the question's
         // own comparison.
         QSet<int> keys{ answerKey(m) };
+        QList<MMathList> slips = fitSlips(m);
         for (int position = 1; sound && position < kChoicesMade; ++position) {
             bool placed = false;
+            while (!placed && !slips.isEmpty()) {
+                const MMathList slip = slips.takeFirst();
+                const int key = int(slip.getHash());
+                if (!keys.contains(key) && question->setChoice(position, slip, false)) {
+                    keys.insert(key);
+                    placed = true;
+                }
+            }
             for (int attempt = 0; !placed && attempt < kWrongChoiceAttempts; ++attempt) {
                 // The key first: building the answer draws nothing, and a
                 // repeated key refuses the draw before its plot is measured.

@@ -10,8 +10,9 @@
 // texts beside it, and a provided blank graph takes the red dots as its
 // overlay. Wrong choices are the answers of other questions (new
 // correlation and model, and for plots or lines new points half of the
-// time); with the correlation or the relationship as the only task the
-// three fixed texts are offered instead.
+// time), after the slips of fitting the answer's own line where it is
+// stated in text; with the correlation or the relationship as the only task
+// the three fixed texts are offered instead.
 //
 // The options live twice (mscatterplotsfields.h): in the set, which stores
 // them, and in its dialog, whose copy the question maker reads. Point
@@ -111,6 +112,13 @@ private:
     // The answer texts of the current points for a correlation code and a
     // model kind, one line each.
     static MMathList answerTextLines(const Making& m, int correlation, int model);
+    // The lines' texts for a fitted line of the slope and intercept given,
+    // with r² (or what a student writes for it) as given.
+    static MMathList fitTextLines(const Making& m, int correlation, int model, double slope, double intercept,
+                                  double rSquared);
+    // Wrong choices of the slips of fitting the question's own points (see
+    // the source); none where the answer states no line.
+    static QList<MMathList> fitSlips(const Making& m);
     // The answer for the current points, correlation and model: the plot
     // with its texts when constructing, else the texts. The plot is kept
     // for the points it was built from.

@@ -12,6 +12,17 @@
 
 namespace {
 
+// Data without a correlation have no line to fit: the answer is the one
+// text, and a second choice saying it would be the same choice.
+const char kNoCorrelation[] = "\"No correlation\" is the whole answer where the data have none, with no line to "
+                              "fit; a second choice could only say the same, so where it is the answer it stands "
+                              "among fitted lines";
+
+// The y-intercept is the model's value at x = 0, and its meaning says so
+// ("issued in the year 0"), where a data set's other meanings name no number.
+const char kInterceptAtZero[] = "the y-intercept's meaning names x = 0 by definition (\"in the year 0\"), where the "
+                                "data set's other meanings name no number";
+
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kReasons[] = {
     // Beginning Algebra
@@ -420,6 +431,61 @@ const MChoiceCueReason kReasons[] = {
       "words",
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
+      false, MCueSide::kAnswer },
+    // Statistics
+    { "MApplyingStatModelsGenerator", "Easy",
+      "digits",
+      kInterceptAtZero,
+      false, MCueSide::kAnswer },
+    { "MApplyingStatModelsGenerator", "Easy",
+      "the count of numbers",
+      kInterceptAtZero,
+      false, MCueSide::kAnswer },
+    { "MApplyingStatModelsGenerator",
+      "Defaults|Easy|Medium|Hard|slope only|all five questions|find x from the table|slope, values and x, no data",
+      "words",
+      "the explanations are the data set's sentences, the slope's and the y-intercept's meanings beside the set's "
+      "own wrong meanings: which sentence is right is what the question asks, and each one's words are its meaning",
+      false, MCueSide::kEither },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "digits",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "letters",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "each letter",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a leading sign",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a minus between terms",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a plus between terms",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "exponents",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "a decimal point",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "the count of numbers",
+      kNoCorrelation,
+      false, MCueSide::kAnswer },
+    { "MScatterPlotsGenerator", "correlation, fit line and r2",
+      "words",
+      kNoCorrelation,
       false, MCueSide::kAnswer },
 };
 

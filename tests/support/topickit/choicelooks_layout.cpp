@@ -84,7 +84,7 @@ void readUprightRun(const QString& s, QList<Token>& tokens)
             append(tokens, Token::kRelation, c);
         else if (c == QLatin1Char('(') || c == QLatin1Char(')'))
             append(tokens, c == QLatin1Char('(') ? Token::kOpen : Token::kClose, c);
-        else if (c == QLatin1Char(','))
+        else if (c == QLatin1Char(',') || c == QLatin1Char(';'))
             append(tokens, Token::kComma, c);
         else if (c == QLatin1Char('|'))
             append(tokens, Token::kAbsoluteBar, c);

@@ -41,6 +41,18 @@ MMathList lookWords(const char* text)
     return MMathList(MMathObject(CString(text)));
 }
 
+// An expression and, after " ;  ", the set of its excluded values, as the
+// rational expressions' answers print.
+MMathList lookWithExcluded(const char* text, int value)
+{
+    MSolutionSet set;
+    set.addSolution(MExpression(value));
+    MMathList list{ MMathObject(MExpression(text)) };
+    list.append(MMathObject(CString(" ;  ")));
+    list.append(MMathObject(set));
+    return list;
+}
+
 bool mentions(const QStringList& problems, const QString& what)
 {
     for (const QString& problem : problems) {
@@ -190,6 +202,11 @@ TEST(ChoiceLooks, LooksAreReadAsTheChoicesPrintInBothFormats)
         { "a hyphen is no sign", lookWords("y-intercept = 5"), kLookLeadingSign, "no" },
         { "no words", lookExpression("x + 2"), kLookWords, "none" },
         { "a solution set in words", MMathList(MMathObject(MSolutionSet())), kLookDigits, "no" },
+        // A value after " ;  " starts a side of its own: its sign leads.
+        { "a set's negative value", lookWithExcluded("1/(x + 10)", -10), kLookLeadingSign, "yes" },
+        { "no minus before a set", lookWithExcluded("1/(x + 10)", -10), kLookMinusBetweenTerms, "no" },
+        { "a set's value is a term", lookWithExcluded("(7x + 1)/(5x)", 0), kLookTermCount, "2" },
+        { "a set's negative value is a term", lookWithExcluded("1/(x + 10)", -10), kLookTermCount, "2" },
     };
     for (const Case& c : cases) {
         for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {

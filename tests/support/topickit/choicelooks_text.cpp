@@ -127,6 +127,10 @@ void readProse(const QString& s, QList<Token>& tokens)
                 append(tokens, c == QLatin1Char('(') ? Token::kOpen : Token::kClose, c, true);
             else if (c == QLatin1Char(','))
                 append(tokens, Token::kComma, c, true);
+            // " ;  " parts an answer from the next (an expression from its
+            // excluded values): what follows starts a side of its own.
+            else if (c == QLatin1Char(';'))
+                append(tokens, Token::kComma, c, false);
             ++i;
         }
     }

@@ -3,6 +3,7 @@
 // no-denominator box, and the questions' shape.
 
 #include "rationalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
@@ -34,6 +35,26 @@ using G = MAddRationalExpGenerator;
 TEST(AddRationalKit, EveryPresetAndCasePassesTheKit)
 {
     expectKitChecks(addRationalTopic(), addRationalCases());
+}
+
+TEST(AddRationalGenerator, TheAnswerSharesItsSignsAndPowersWithAWrongChoice)
+{
+    // A sum such as (18x^2 - 11x - 8)/(6x(2x - 1)) once stood alone by the
+    // minus between its terms, or by its powers, among wrong choices
+    // without them.
+    expectAnswerInTheCrowdOnEveryPreset(addRationalTopic(), { QStringLiteral("a minus between terms"),
+                                                              QStringLiteral("a plus between terms"),
+                                                              QStringLiteral("exponents") });
+}
+
+TEST(AddRationalGenerator, OneSumInOtherLettersSignsAlike)
+{
+    // Easy wrote 5v/(12v^2) - (u + 6v)/(12v^2) and 5y/(12y^2) - (x + 6y)/(12y^2)
+    // under two signatures, so one set could hold both.
+    for (const MTopicOptions& options : topicPresets()) {
+        SCOPED_TRACE(options.name.toStdString());
+        EXPECT_GT(printedTwinsSignAlike("MAddRationalExpGenerator", options, 66, 3000), 0);
+    }
 }
 
 TEST(AddRationalGenerator, IsMadeByClassNameWithItsTexts)

@@ -48,6 +48,20 @@ TEST(MultiplyRationalKit, EveryPresetAndCasePassesTheKit)
     expectKitChecks(multiplyRationalTopic(), multiplyRationalCases());
 }
 
+TEST(MultiplyRationalGenerator, TheAnswerSharesItsSignsPowersAndBracketsWithAWrongChoice)
+{
+    // A product such as -x + 4 or (x - 6)(x - 4)/(x + 1) once stood alone by
+    // its leading minus, a sign between terms, a power or a factor's
+    // brackets, in multiplying and dividing alike.
+    const QStringList looks{ QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                             QStringLiteral("a plus between terms"), QStringLiteral("exponents"),
+                             QStringLiteral("parentheses") };
+    for (const char* className : { "MMultRationalExpGenerator", "MDivideRationalExpGenerator" }) {
+        SCOPED_TRACE(className);
+        expectAnswerInTheCrowdOnEveryPreset(multiplyRationalTopic(className), looks);
+    }
+}
+
 TEST(MultiplyRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
     registerAlgebra1Topics();

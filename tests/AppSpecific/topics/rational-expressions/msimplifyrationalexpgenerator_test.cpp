@@ -34,6 +34,18 @@ TEST(SimplifyRationalKit, EveryPresetAndCasePassesTheKit)
     expectKitChecks(simplifyRationalTopic(), simplifyRationalCases());
 }
 
+TEST(SimplifyRationalGenerator, TheAnswerSharesItsSignsPowersAndBracketsWithAWrongChoice)
+{
+    // A reduced quotient with its excluded values once stood alone by a
+    // sign, a power, a factor's brackets or its count of numbers.
+    expectAnswerInTheCrowdOnEveryPreset(simplifyRationalTopic(), { QStringLiteral("a leading sign"),
+                                                                   QStringLiteral("a minus between terms"),
+                                                                   QStringLiteral("a plus between terms"),
+                                                                   QStringLiteral("exponents"),
+                                                                   QStringLiteral("parentheses"),
+                                                                   QStringLiteral("the count of numbers") });
+}
+
 TEST(SimplifyRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
     registerAlgebra1Topics();
@@ -124,7 +136,9 @@ TEST(SimplifyRationalGenerator, MonomialExcludedValuesAreZeroOrNoneAndWrongOnesS
             wrong->solutionAt(0, v);
             double k = 0;
             ASSERT_TRUE(v.evaluate(&k));
-            EXPECT_TRUE(k >= -10 && k <= 10 && k != 0 && k == std::round(k)) << k;
+            // No minus beside the answer's 0: a negative value was struck
+            // out by its sign alone.
+            EXPECT_TRUE(k >= 1 && k <= 10 && k == std::round(k)) << k;
         }
     }
     EXPECT_TRUE(sawNone);

@@ -1,4 +1,6 @@
 #include "rationalexpressionstopics.h"
+#include "choicecuereasons.h"
+#include "choicerules.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"
@@ -543,3 +545,27 @@ QList<MTopicOptions> rationalEquationsCases()
     });
     return cases;
 }
+
+void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks)
+{
+    constexpr int kQuestions = 500;
+    for (const MTopicOptions& options : topicPresets()) {
+        SCOPED_TRACE(options.name.toStdString());
+        MGiveawayCount count;
+        forEachTopicQuestion(topic, options, 11, kQuestions, [&](const MExpQuestion& q) { count.count(q); }, true);
+        count.finish();
+        ASSERT_GT(count.withChoices, kQuestions / 2);
+        for (const QString& look : looks) {
+            // A look the kit's table lists as awaiting its mend on this
+            // preset is held to its share by the kit's own sweep.
+            bool awaited = false;
+            for (const MChoiceCueReason* entry : choiceCueReasons(topic.className, options.name, look))
+                awaited = awaited || (entry->awaitingMend && entry->side != MCueSide::kWrong);
+            if (awaited)
+                continue;
+            EXPECT_LE(count.answerAlone.value(look), kGiveawayShare * count.withChoices)
+                << look.toStdString() << ": " << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
+        }
+    }
+}
+

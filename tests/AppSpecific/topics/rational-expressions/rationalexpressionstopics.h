@@ -46,6 +46,10 @@ bool inLowestTerms(const MExpression& e);
 bool everyValueZeroes(const MSolutionSet& set, const MExpression& e);
 // The denominators below e that lead with a negative term ("-a^2 + 4a - 3"), as printed.
 QStringList negativeLeadDenominators(const MExpression& e);
+// Over the presets, 500 questions each: the answer stands alone in none of
+// the looks (choicelooks.h) in more than kGiveawayShare of them, so that
+// no sign, power or bracket tells it from its wrong choices.
+void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks);
 // Over questions of the set at complexities 2 and 3 with opposite factors
 // (options sets those two fields), no body's denominator leads negative.
 void expectDenominatorsLeadPositive(const char* className,

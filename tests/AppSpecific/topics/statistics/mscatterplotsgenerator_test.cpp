@@ -7,6 +7,7 @@
 #include "statisticstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
+#include "choicerules.h"
 #include "printedtext.h"
 
 #include "topics/statistics/mcorrelationgenerator.h"
@@ -350,6 +351,47 @@ TEST(ScatterPlotsGenerator, PrintedLinesHaveNoPlusMinusAndNoNegativeZero)
                              lines += printed.contains(QLatin1String("y =")) ? 1 : 0;
                          });
     EXPECT_EQ(lines, 20) << "every Hard answer states its line";
+}
+
+TEST(ScatterPlotsGenerator, AFittedLineSharesItsSignsPlacesAndDirectionWithAWrongChoice)
+{
+    // Another question's line once stood apart from the answer by its
+    // slope's sign, its intercept's, or the places its numbers show (the
+    // answer y = -0.54563x + 16.341 among lines rising, one in four to one
+    // in ten questions), and a direction of correlation by its words.
+    struct Case
+    {
+        MTopicKitTopic topic;
+        MTopicOptions options;
+    };
+    QList<Case> cases;
+    for (const MTopicOptions& options : topicPresets())
+        cases << Case{ findLinearRegressionTopic(), options };
+    for (const MTopicOptions& options : scatterPlotsCases()) {
+        if (options.name.contains(QLatin1String("fit line")))
+            cases << Case{ scatterPlotsTopic(), options };
+    }
+    ASSERT_EQ(cases.size(), 6);
+    const QStringList looks{ QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                             QStringLiteral("a plus between terms"), QStringLiteral("the count of decimal places") };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.name.toStdString());
+        MGiveawayCount count;
+        forEachTopicQuestion(c.topic, c.options, 7, 100, [&](const MExpQuestion& q) {
+            // "No correlation" has no line: it answers alone, for a reason.
+            MMathList answer = q.choiceAt(q.getCorrectIndex());
+            if (!printedText(answer).contains(QLatin1String("No correlation")))
+                count.count(q);
+        }, true);
+        count.finish();
+        ASSERT_GT(count.withChoices, 40);
+        QStringList lone = looks;
+        if (c.options.name.contains(QLatin1String("correlation")))
+            lone << QStringLiteral("words");
+        for (const QString& look : lone)
+            EXPECT_LE(count.byKind.value(look), 2) << look.toStdString() << ": "
+                                                   << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
+    }
 }
 
 // --- the dialog -------------------------------------------------------------------------------------
