@@ -29,6 +29,8 @@ PLANTED = {
     "bare-flag runs": [(os.path.join(MATH, "planted.cpp"), "", "void planted() { build(x, true, false, true); }\n")],
     "helpers written twice": [(os.path.join(TOPICS, name), "", "int plantedHelper%d(int a)\n{\n    return a;\n}\n")
                               for name in ("planted.cpp", "planted_again.cpp")],
+    "draws below a computed bound": [(os.path.join("Unified", "Common", "util", "planted.cpp"), "",
+                                      "int planted(int lo, int hi) { return lo + threadRand() % (hi - lo + 1); }\n")],
     "helper names with two meanings": [(os.path.join("Unified", "Common", area, "planted.cpp"), "",
                                         "int plantedName%d(int a)\n{\n    return a;\n}\n") for area in ("util", "math")],
 }

@@ -66,6 +66,7 @@ CEILINGS = {
     "bare-flag runs": 13,
     "helpers written twice": 3,
     "helper names with two meanings": 82,
+    "draws below a computed bound": 9,
 }
 # Counts whose places are printed even when they are within their ceiling.
 LISTED = {"helpers written twice", "helper names with two meanings"}
@@ -513,6 +514,24 @@ def count_chances(all_sources, all_functions, taking):
     return found
 
 
+# --- draws below a bound ---------------------------------------------------------------------------
+
+# One draw has 15 bits: threadRand() mod a bound above 32768 reaches only the
+# lowest 32768 values, so a bound that is computed goes through randomBelow.
+# A literal, a named constant or a table's size is known to be small.
+RAW_DRAW = re.compile(r"threadRand\(\)\s*\)?\s*%\s*")
+SMALL_BOUND = re.compile(r"\d+\b|k[A-Z]\w*\b(?!\s*[-+*/(])|N\b|countOf\(")
+
+
+def count_raw_draws(all_sources):
+    found = []
+    for source in all_sources:
+        for m in RAW_DRAW.finditer(source.text):
+            if not SMALL_BOUND.match(source.text, m.end()):
+                found.append(source.where(m.start()))
+    return found
+
+
 # --- option indices of the topics ---------------------------------------------------------------------
 
 
@@ -682,6 +701,7 @@ def measure(root):
         topic_functions, lambda f: topic_helpers(f) and (f.free or f.source.path.endswith(".cpp")))
     counts["helper names with two meanings"] = written_in_several_files(
         all_functions, lambda f: topic_helpers(f) and f.free)
+    counts["draws below a computed bound"] = count_raw_draws(all_sources)
     return counts
 
 

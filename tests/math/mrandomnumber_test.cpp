@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -91,6 +92,40 @@ TEST(RandomNumberTest, DecimalsHaveTheirPlacesAndAreNeverZero)
     EXPECT_FALSE(randomNumber(2, 2, kRandomDecimal, false, 2, MNumberForm::places(1)).isValid());
     EXPECT_FALSE(randomNumber(1, 5, kRandomDecimal, false, 0, MNumberForm::places(12)).isValid());
     EXPECT_FALSE(randomNumber(INT_MAX / 2, INT_MAX, kRandomDecimal, false, 0, MNumberForm::places(1)).isValid());
+}
+
+// One draw of the generator has 15 bits: a range of more values than that
+// must still be reached across its whole width, not only at its low end
+// (decimals to 1000 in hundredths came out between -1000 and -672 alone).
+TEST(RandomNumberTest, WideRangesReachTheirWholeWidth)
+{
+    struct Case {
+        int kind;
+        int min;
+        int max;
+        int places;
+    };
+    const Case cases[] = {
+        { kRandomDecimal, -1000, 1000, 2 },
+        { kRandomDecimal, 0, 5000, 1 },
+        { kRandomDecimal, -100, 100, 3 },
+        { kRandomInteger, -100000, 100000, 0 },
+        { kRandomSimpleFraction, 20000, 40000, 0 },
+    };
+    threadSrand(303);
+    for (const Case& c : cases) {
+        const MNumberForm form = c.places > 0 ? MNumberForm::places(c.places) : MNumberForm();
+        double low = c.max;
+        double high = c.min;
+        for (int i = 0; i < 4000; ++i) {
+            const double v = valueOf(randomNumber(c.min, c.max, c.kind, false, 0, form));
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        const double quarter = (double(c.max) - c.min) / 4;
+        EXPECT_LT(low, c.min + quarter) << c.kind << " in " << c.min << " ... " << c.max;
+        EXPECT_GT(high, c.max - quarter) << c.kind << " in " << c.min << " ... " << c.max;
+    }
 }
 
 TEST(RandomNumberTest, MixedNumbersAndProperFractions)

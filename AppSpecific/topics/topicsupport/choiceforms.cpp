@@ -250,9 +250,11 @@ MCandidateMaker preferAnswerForm(const MCandidateMaker& next, int answerKey, con
 
 MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind, bool zeroAllowed)
 {
-    if (answer.isExactInteger())
-        return randomNumber(low, top, kRandomInteger, !zeroAllowed);
     const int places = answer.getMaxDecimalPlaces();
+    // A decimal answer without places prints as a whole number (1.94 x 8.5 -
+    // 0.49 is 16): whole numbers beside it.
+    if (answer.isExactInteger() || (kind == kRandomDecimal && places <= 0))
+        return randomNumber(low, top, kRandomInteger, !zeroAllowed);
     if (places <= 0 || kind != kRandomDecimal)
         return randomNumber(low, top, kind, !zeroAllowed);
     // A last digit 0 would drop a place: drawn again.

@@ -54,8 +54,8 @@ int drawDenominator(int min, int max, int denominator)
     if (denominator > 1)
         return denominator;
     if (min <= 2)
-        return max <= 2 ? 2 : 2 + threadRand() % (max - 1);
-    return min >= max ? min : int(min + std::int64_t(threadRand()) % (std::int64_t(max) - min + 1));
+        return max <= 2 ? 2 : 2 + int(randomBelow(max - 1));
+    return min >= max ? min : int(min + randomBelow(std::int64_t(max) - min + 1));
 }
 
 MExpression randomInteger(int min, int max, bool noZero, int excluded)
@@ -90,7 +90,7 @@ MExpression randomDecimal(int min, int max, int excluded, int decimalPlaces)
             // Zero is never drawn here, whatever noZero says.
             int tries = 0;
             do {
-                v = lo + std::int64_t(threadRand()) % (hi - lo + 1);
+                v = lo + randomBelow(hi - lo + 1);
             } while (v == 0 && ++tries < kRandomRedrawCap);
             if (v == 0)
                 return invalidExpression();
@@ -110,7 +110,7 @@ MExpression randomProperOrMixed(int min, int max, bool noZero, int excluded, int
     int g = 1;
     bool coprime = false;
     for (int i = 0; i < kRandomRedrawCap && !coprime; ++i) {
-        g = c <= 2 ? 1 : 1 + threadRand() % (c - 1);
+        g = c <= 2 ? 1 : 1 + int(randomBelow(c - 1));
         coprime = gcd(g, c) == 1;
     }
     if (!coprime)
@@ -141,7 +141,7 @@ MExpression randomSimpleFraction(int min, int max, bool noZero, int excluded, in
     for (int i = 0; i < kRandomRedrawCap; ++i) {
         int g;
         if (min >= 0)
-            g = twice <= 1 ? 1 : int(1 + threadRand() % twice);
+            g = twice <= 1 ? 1 : int(1 + randomBelow(twice));
         else
             g = randomInt(int(-twice), int(twice), noZero);
         // A given denominator asks for the fraction in lowest terms.

@@ -134,7 +134,7 @@ bool allWhole(std::initializer_list<const MExpression*> items)
 // 2 + rand() mod (range - 1), or 2 when range <= 2.
 int drawFromTwo(int range)
 {
-    return range <= 2 ? 2 : 2 + threadRand() % (range - 1);
+    return range <= 2 ? 2 : 2 + int(randomBelow(range - 1));
 }
 
 int clampedToInt(std::int64_t v)

@@ -57,18 +57,6 @@ std::mt19937& shuffleEngine()
     return *t_shuffleEngine;
 }
 
-// threadRand() mod n for n >= 1, in 64 bits so that wide ranges do not
-// overflow. One draw has 15 bits: a span above 32768 combines two or more,
-// so that its whole width is reached; narrower spans keep their sequences.
-std::int64_t randomBelow(std::int64_t n)
-{
-    if (n <= 1)
-        return 0;
-    std::int64_t value = threadRand();
-    for (std::int64_t reach = 32768; reach < n; reach <<= 15)
-        value = (value << 15) | threadRand();
-    return value % n;
-}
 
 // An index among the entries of a table whose value is at most limit; the
 // table is ascending.
@@ -103,7 +91,7 @@ int weightedChoice(const int* weights, const int* values, int n)
     }
     if (total <= 0)
         return -99;
-    const std::int64_t r = total == 1 ? 1 : std::int64_t(threadRand()) % total + 1;
+    const std::int64_t r = total == 1 ? 1 : randomBelow(total) + 1;
     std::int64_t running = 0;
     for (int i = 0; i < n; ++i) {
         running += weights[i];
@@ -177,6 +165,16 @@ int threadRand()
 {
     t_randomState = t_randomState * 214013u + 2531011u;
     return int((t_randomState >> 16) & 0x7fffu);
+}
+
+std::int64_t randomBelow(std::int64_t n)
+{
+    if (n <= 1)
+        return 0;
+    std::int64_t value = threadRand();
+    for (std::int64_t reach = std::int64_t(kRandomMax) + 1; reach < n; reach <<= 15)
+        value = (value << 15) | threadRand();
+    return value % n;
 }
 
 void threadSrand(unsigned seed)
@@ -509,12 +507,12 @@ int randomRelatedFactor(int a, int b)
     if (randomChance(kRelatedDivisorChance) && a > 1)
         return randomDivisor(a, false);
     if (randomChance(kRelatedMultipleChance)) {
-        const int m = b <= 2 ? 2 : 2 + threadRand() % (b - 1);
+        const int m = b <= 2 ? 2 : 2 + int(randomBelow(b - 1));
         const std::int64_t product = std::int64_t(a) * m;
         // A product that leaves the int range falls back to the plain multiple.
         return (product > 2147483647 || product < -2147483647 - 1) ? a : int(product);
     }
-    return b <= 1 ? 1 : 1 + threadRand() % b;
+    return b <= 1 ? 1 : 1 + int(randomBelow(b));
 }
 
 void randomPrimitiveTriple(int* a, int* b, int* c, int limit)
@@ -539,7 +537,7 @@ void randomPythagoreanTriple(int* a, int* b, int* c, int limit)
         limit = 5;
     int scale = 1;
     if (randomChance(chance::kHalf) && limit / 5 >= 2)
-        scale = 1 + threadRand() % (limit / 5);
+        scale = 1 + int(randomBelow(limit / 5));
     const int reduced = limit / scale;
     randomPrimitiveTriple(a, b, c, reduced);
     // reduced is at least 5, so (3, 4, 5) always qualifies and *c is set.
@@ -547,7 +545,7 @@ void randomPythagoreanTriple(int* a, int* b, int* c, int limit)
         return;
     const int m = reduced / *c;
     if (m > 1)
-        scale *= 1 + threadRand() % m;
+        scale *= 1 + int(randomBelow(m));
     *a *= scale;
     *b *= scale;
     *c *= scale;

@@ -37,6 +37,11 @@ void threadSrand(unsigned seed);
 // Seeds the calling thread's generator with msec x second + minute x hour of
 // the current local time. Called once by the program entry.
 void seedRandomFromClock();
+// A draw in 0 ... n - 1 (0, and no draw, for n <= 1): threadRand() mod n,
+// where a bound above 32768 combines two or more draws so that its whole
+// width is reached (one draw's 15 bits reach only its lowest 32768 values).
+// Narrower bounds take one draw and keep their sequences.
+std::int64_t randomBelow(std::int64_t n);
 
 // The kind of number randomNumber is asked for.
 enum NumberKind {

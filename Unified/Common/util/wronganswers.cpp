@@ -168,7 +168,7 @@ double randomSpacedWrongAnswer(double correct, double spacing, double step, doub
     for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
         int i = -grid.below;
         if (-grid.below < grid.above) {
-            const qint64 r = threadRand() % positions;
+            const qint64 r = randomBelow(positions);
             if (r == grid.below)
                 continue;
             i = int(r - grid.below);

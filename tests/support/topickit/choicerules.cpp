@@ -79,7 +79,9 @@ void addNumberForm(const MNumber& n, QSet<QString>& forms)
 {
     switch (n.kind()) {
     case kNumberDecimal:
-        forms << QStringLiteral("dec%1").arg(n.getDecimalPlaces());
+        // A decimal without places prints as the whole number it is.
+        if (n.getDecimalPlaces() > 0)
+            forms << QStringLiteral("dec%1").arg(n.getDecimalPlaces());
         break;
     case kNumberFraction:
         forms << QStringLiteral("frac");

@@ -33,6 +33,16 @@ constexpr double kEndTolerance = 1e-7;
 // Read-back values are written as rationals of at most this denominator.
 constexpr int kLargestDenominator = 2000;
 
+// A change of the sides' difference this small beside its values is the
+// letter cancelled, left as rounding noise of decimal products (-91.8 b on
+// both sides leaves 1e-12, which read as a slope put the end at 8e15).
+constexpr double kCancelledTolerance = 1e-9;
+
+bool cancels(double change, double value)
+{
+    return std::fabs(change) <= kCancelledTolerance * std::max(1.0, std::fabs(value));
+}
+
 bool nearlyEqual(double a, double b)
 {
     if (std::isinf(a) || std::isinf(b))
@@ -208,7 +218,7 @@ MNumberSet halfLinePiece(double g0, double slope, double z, bool below, int rela
         half.lowClosed = true;
         half.lowArrow = false;
     }
-    if (std::fabs(slope) < 1e-12)
+    if (cancels(slope, g0))
         return relationHolds(relation, g0) ? MNumberSet{ half } : MNumberSet();
     // slope (t - r) rel 0 with r the root: a ray from r.
     const double r = z - g0 / slope;
@@ -468,7 +478,7 @@ bool linearInequalitySet(const MInequality& inequality, MNumberSet& set)
     if (!difference.evaluate(&d0, letter, 0) || !difference.evaluate(&d1, letter, 1) || !difference.evaluate(&d2, letter, 2))
         return false;
     const double a = d1 - d0;
-    if (!nearlyEqual(d2 - d1, a) || std::fabs(a) < 1e-12)
+    if (!nearlyEqual(d2 - d1, a) || cancels(a, std::max(std::fabs(d0), std::fabs(d1))))
         return false;
     const double boundary = -d0 / a;
     int relation = inequality.relation();

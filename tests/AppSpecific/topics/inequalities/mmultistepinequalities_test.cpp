@@ -68,6 +68,26 @@ TEST(MultiStepInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuest
     expectOutOfRangeLoadsCleanly(multiStepInequalitiesTopic());
 }
 
+// The kit's own reading of an answer: a letter that cancels between decimal
+// products leaves rounding noise in the sides' difference, which is no slope.
+TEST(MultiStepInequalitiesKit, ALetterCancelledBetweenDecimalProductsReadsAsOneNumberCompared)
+{
+    const struct
+    {
+        const char* text;
+        const char* set;
+    } cases[] = {
+        { "-82.7 + (-91.8(b - 72.4)) < -91.8(b + 91.4)", "the empty set" },
+        { "-82.7 + (-91.8(b - 72.4)) > -91.8(b + 91.4)", "(-inf, inf)" },
+        { "-82.7 + (-91.8(b - 72.4)) < -91.7(b + 91.4)", "(149450, inf)" },
+    };
+    for (const auto& c : cases) {
+        MNumberSet set;
+        ASSERT_TRUE(inequalitySet(MInequality(c.text), set)) << c.text;
+        EXPECT_EQ(describeSet(set), QString::fromLatin1(c.set)) << c.text;
+    }
+}
+
 TEST(MultiStepInequalitiesKit, FillsSetsOnWorkerThreads)
 {
     for (const MTopicOptions& options : topicPresets())
