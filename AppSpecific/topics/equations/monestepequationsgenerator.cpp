@@ -121,6 +121,7 @@ MMathObject singleSolution(MExpression value, const MChoiceForm& form)
 
 // --- construction ------------------------------------------------------------------
 
+// The set's title follows the last question made: the maker writes it.
 MOneStepEquationsGenerator::MOneStepEquationsGenerator()
     : MOneStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {

@@ -42,7 +42,10 @@
 // with the dialog (as the set is made, loaded and edited); or the questions
 // made, each carrying the texts of the options it was made from, which the
 // set takes when it accepts it (the texts given to the constructor, or read
-// from a file, stand until then).
+// from a file, stand until then). Following the options is the rule: the
+// texts are a function of them. A topic follows the questions made only
+// where its question maker is the one to write the set's title (the title
+// follows the last question made), and says so where it chooses the mode.
 enum class MTextsFollow { kOptions, kQuestionsMade };
 
 // The one root of every topic generator, whatever its fields and base.
