@@ -358,8 +358,12 @@ MQuestion* MRepresentingDataGenerator::makeQuestion(const MRepresentingDataField
 
 void MRepresentingDataGenerator::takeFromQuestionMade(const MQuestion& made, const MRepresentingDataFields&)
 {
-    m_nSpaceTrailing = made.getTrailingSpace();
     m_recentIds.take(made);
+}
+
+void MRepresentingDataGenerator::questionAccepted(const MQuestion& question)
+{
+    m_nSpaceTrailing = question.getTrailingSpace();
 }
 
 // --- archive -----------------------------------------------------------------------

@@ -67,9 +67,10 @@ public:
 protected:
     MQuestion* makeQuestion(const MRepresentingDataFields& options) const override;
     void serializeOptions(CArchive& ar) override;
-    // The data set's id goes to the front of the recent ones; the set's
-    // spacing is the last question's.
+    // The data set's id goes to the front of the recent ones.
     void takeFromQuestionMade(const MQuestion& made, const MRepresentingDataFields& options) override;
+    // The set's spacing is the last question's it took in, never a sample's.
+    void questionAccepted(const MQuestion& question) override;
 
 private:
     // What one question works with: its data set, the wrong-choice maker's

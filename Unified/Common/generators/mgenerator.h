@@ -254,6 +254,10 @@ protected:
     virtual MQueryOptions* createOptionsDialog() { return nullptr; }
     // The dialog just made and linked takes the set's working options.
     virtual void optionsDialogMade(MQueryOptions& dialog) { Q_UNUSED(dialog); }
+    // What the set keeps of a question it has just taken in (a spacing that
+    // follows the questions it holds). A question made and thrown away, as
+    // the dialog's samples are, leaves nothing on the set.
+    virtual void questionAccepted(const MQuestion& question) { Q_UNUSED(question); }
 
     // True once after a stored set was read (its base part, which comes
     // first), until the set first hands its options to its dialog: options

@@ -106,8 +106,9 @@ private:
 
 MQuestion* MGenerator::makeValidQuestion()
 {
-    // The question maker may set the description itself, so it is
-    // normalised after every call. A simplification that ran out of work
+    // The title passes the title-case routine after every question made, as
+    // before the set shows or stores it (a title read from a file stands as
+    // written until then). A simplification that ran out of work
     // left its expression unsimplified, so such a question is invalid
     // however it looks.
     markContentChanged();
@@ -164,6 +165,7 @@ bool MGenerator::acceptQuestion(MQuestion* question)
         takeSetTexts(*texts);
     questionList.addTail(question);
     questionJoined(question);
+    questionAccepted(*question);
     return true;
 }
 

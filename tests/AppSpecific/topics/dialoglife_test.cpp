@@ -2,7 +2,9 @@
 // one is shown: making, regenerating and copying its questions, saving and
 // reading it make none; and a dialog made after questions were made without
 // one shows the set's options, makes its samples, keeps what OK confirms
-// and restores the set's options on Cancel. The kit's dialog rules over the
+// and restores the set's options on Cancel; samples it made and threw away
+// leave the set's texts and stored bytes as they were, on every preset. The
+// kit's dialog rules over the
 // catalogue's classes (its chapters and its keyword index) and the topics'
 // variants.
 
@@ -92,6 +94,14 @@ TEST_P(DialogLife, ADialogMadeLateShowsTheSet)
     if (GetParam() == kCustomQuestions)
         GTEST_SKIP() << "the custom question's editor is checked in its own tests";
     const QStringList problems = dialogShowsTheSet(GetParam().c_str());
+    EXPECT_TRUE(problems.isEmpty()) << GetParam() << ": " << problems.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_P(DialogLife, SamplesThrownAwayLeaveTheSetAsItWas)
+{
+    if (GetParam() == kCustomQuestions)
+        GTEST_SKIP() << "the custom question's editor is checked in its own tests";
+    const QStringList problems = samplesLeaveTheSet(GetParam().c_str());
     EXPECT_TRUE(problems.isEmpty()) << GetParam() << ": " << problems.join(QStringLiteral("; ")).toStdString();
 }
 

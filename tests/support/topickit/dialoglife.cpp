@@ -241,3 +241,48 @@ QStringList dialogShowsTheSet(const char* className)
     flushDeferredDeletes();
     return problems;
 }
+
+QStringList samplesLeaveTheSet(const char* className)
+{
+    QStringList problems;
+    for (const MTopicOptions& options : topicPresets()) {
+        const MTopicSetPtr set = newTopicSet(className, options);
+        if (!set)
+            return { QStringLiteral("no set of the class") };
+        makeQuestions(*set, kQuestions);
+        const CString description = set->getDescription();
+        const CString directions = set->getDirections();
+        const QByteArray bytes = storeObject(set.get());
+
+        const MTopicPreset pressed = otherPreset(options);
+        bool sampled = false;
+        MScriptedInteraction script;
+        script.letRun("MGenerateProgress");
+        script.onDialog([&](QDialog& shown) {
+            auto& queryOptions = static_cast<MQueryOptions&>(shown);
+            shown.show();
+            QCoreApplication::processEvents();
+            sampled = queryOptions.sample(0) != nullptr;
+            // Samples of other options than the set's, then of its own again.
+            (queryOptions.*presetButton(pressed))();
+            queryOptions.updateExamples();
+            shown.done(QDialog::Rejected);
+        });
+        if (set->edit(1, 1, -1, QStringLiteral("Edit && Continue")) != 0)
+            problems << options.name + QStringLiteral(": Cancel regenerated the set");
+        if (!sampled)
+            problems << options.name + QStringLiteral(": the shown dialog made no sample");
+        if (set->getDescription() != description)
+            problems << options.name + QStringLiteral(": samples thrown away changed the title to \"%1\"")
+                                           .arg(set->getDescription().toQString());
+        if (set->getDirections() != directions)
+            problems << options.name + QStringLiteral(": samples thrown away changed the directions to \"%1\"")
+                                           .arg(set->getDirections().toQString());
+        if (storeObject(set.get()) != bytes)
+            problems << options.name + QStringLiteral(": samples thrown away changed the set's stored bytes");
+        if (!script.unexpected().isEmpty())
+            problems << QStringLiteral("unexpected dialogs: ") + script.unexpected().join(QLatin1Char(' '));
+    }
+    flushDeferredDeletes();
+    return problems;
+}

@@ -17,6 +17,11 @@
 //    makes its samples when shown, restores the set's options on Cancel
 //    (after a preset was pressed) and keeps the preset on OK, filling the
 //    set from it.
+//  - samplesLeaveTheSet: on every preset, a set that made its questions
+//    shows its dialog, which makes samples of its own options and of
+//    another preset's, and is cancelled: the set's title, directions and
+//    stored bytes are what they were (the samples are made by the set from
+//    the dialog's copy of the options, and then thrown away).
 //
 // Each returns what is wrong (nothing when the list is empty). The class
 // must be registered.
@@ -25,3 +30,4 @@
 
 QStringList dialogsBuiltUnshown(const char* className);
 QStringList dialogShowsTheSet(const char* className);
+QStringList samplesLeaveTheSet(const char* className);

@@ -219,14 +219,25 @@ TEST(VisualizingDataGenerator, TrailingSpaceIsTheAnswerChartPlus540OrMultipleCho
             g.m_nQuestionType = type;
             g.m_nPlotType = 2;
         });
-        forQuestions(*set, 20, 3 + type, [&](const MExpQuestion& q) {
+        threadSrand(3 + type);
+        for (int i = 0; i < 20; ++i) {
+            const int before = set->getTrailingSpace();
+            std::unique_ptr<MQuestion> made(set->makeValidQuestion());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr);
             MMathList answer;
-            ASSERT_TRUE(q.getChoice(q.getCorrectIndex(), answer));
+            ASSERT_TRUE(q->getChoice(q->getCorrectIndex(), answer));
             ASSERT_NE(chartOf(answer), nullptr);
             const int expected = type ? 360 : chartOf(answer)->size().y + 540;
-            EXPECT_EQ(q.getTrailingSpace(), expected);
-            EXPECT_EQ(set->getTrailingSpace(), expected);
-        });
+            EXPECT_EQ(q->getTrailingSpace(), expected);
+            // The set's spacing is the last question's it took in: a question
+            // made and thrown away (a sample of its dialog) leaves it.
+            EXPECT_EQ(set->getTrailingSpace(), before);
+            if (i % 2 == 0 && set->acceptQuestion(made.get())) {
+                made.release();
+                EXPECT_EQ(set->getTrailingSpace(), expected);
+            }
+        }
     }
 }
 
