@@ -561,19 +561,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it, a value wrong choices alone take (Defaults 24.1 %, Easy 63.0 %, Medium 36.3 %, Hard "
       "57.8 %; 4 option cases of its tests)",
       true },
-    { "MRationalEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|binomials, quadratic, size 10|binomials, linear, all fractions|monomials, "
-      "quadratic, size 0",
-      "the count of terms",
-      "the answer alone in it, a value wrong choices alone take (Defaults 27.3 %, Easy 27.8 %, Medium 25.8 %, Hard "
-      "3.2 %; 3 option cases of its tests)",
-      true },
-    { "MRationalEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|binomials, quadratic, size 10|binomials, linear, all fractions",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 12.0 %, Easy 13.2 %, Medium 13.1 %, Hard "
-      "2.2 %; 2 option cases of its tests)",
-      true },
     // Beginning Trigonometry
     // Statistics
     { "MApplyingStatModelsGenerator", "Defaults|Medium|Hard|find x from the table",
