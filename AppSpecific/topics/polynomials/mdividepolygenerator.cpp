@@ -12,9 +12,12 @@
 // c, has the quotient + k and the remainder + c (c is 0 for the first wrong
 // choice of an exact quotient, so that another choice is exact too, and for
 // every one where no remainder is asked; k never cancels the quotient's
-// number where the answer has one; the last place a page shows passes over
+// number where the answer has one, nor turns its sign, and c never turns
+// the remainder's sign; the last place a page shows passes over
 // a quotient that would leave the answer alone in its signs). Over
-// a monomial the first wrong choice is looked for in the answer's printed
+// a monomial a wrong choice divides new coefficients A, B, C by the
+// question's own divisor, with its powers, so that its terms have the
+// answer's powers; the first is looked for in the answer's printed
 // form (fractions, letters below the bar), so that it does not stand out,
 // and every second draw for the last place a page shows is the answer with
 // each power one too high.
@@ -41,6 +44,8 @@
 #include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
+
+#include <QRegularExpression>
 
 using namespace expressionshorthands;
 using namespace polynomialtopic;
@@ -73,6 +78,29 @@ const char kInstruction[] = "Divide: ";
 MExpression unsimplifiedLinear(const MExpression& x, int a, int b)
 {
     return sum(product(MExpression(a), x), MExpression(b));
+}
+
+// How many numbers the expression's text writes.
+int numbersWritten(const MExpression& e)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(MMathObject(e).toText().toQString()); it.hasNext();
+         it.next())
+        ++count;
+    return count;
+}
+
+// (A x^2 + B x + C) x^k, simplified.
+MExpression monomialDividend(const MExpression& x, const int* coefficients, int k)
+{
+    MExpression dividend = sum(sum(product(MExpression(coefficients[0]), power(x, 2)),
+                                   product(MExpression(coefficients[1]), x)),
+                               MExpression(coefficients[2]));
+    for (int i = 0; i < k; ++i)
+        dividend.multiplyInPlace(x);
+    dividend.simplify(kSimplifyStandard);
+    return dividend;
 }
 
 } // namespace
@@ -146,12 +174,10 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
             d.divisor.multiplyInPlace(power(x, randomInt(1, kLargestMonomialExponent)));
         for (int i = 0; i < 3; ++i)
             s[i] = randomRelatedFactor(t, m / 2);
-        d.dividend = product(sum(sum(product(MExpression(s[0]), power(x, 2)), product(MExpression(s[1]), x)),
-                                 MExpression(s[2])),
-                             x);
+        d.lowestPower = 1;
         while (randomChance(kFurtherPowerPercent) && budget.spend())
-            d.dividend.multiplyInPlace(x);
-        d.dividend.simplify(kSimplifyStandard);
+            ++d.lowestPower;
+        d.dividend = monomialDividend(x, s, d.lowestPower);
         d.divisor.simplify(kSimplifyStandard);
     } else {
         bool accepted = false;
@@ -212,6 +238,16 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
     return d;
 }
 
+void MDividePolyGenerator::redrawMonomialDividend(const MDividePolyFields& o, const MExpression& x, Division& d)
+{
+    const int m = largestNumberOfSize(o.p_nNumberSize);
+    int coefficients[3];
+    for (int& c : coefficients)
+        c = randomRelatedFactor(d.values[5], m / 2);
+    d.dividend = monomialDividend(x, coefficients, d.lowestPower);
+    d.valid = d.dividend.isValid();
+}
+
 // --- making questions ----------------------------------------------------------------------------
 
 MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
@@ -247,6 +283,8 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     const int lastShown = choiceforms::lastShownPosition(*question);
     int lastShownDraws = 0;
     const int answerConstant = kind == kByMonomial || d.quotient.empty() ? 0 : d.quotient.back();
+    const int answerNumbers = numbersWritten(answer);
+    const int answerRemainder = kind == kByMonomial ? 0 : d.remainder;
     const auto wrongChoice = [&](int position) {
         if (kind == kByMonomial && position == lastShown && lastShownDraws++ % 2 == 1) {
             MExpression raised = product(answer, x);
@@ -254,16 +292,44 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
             return raised;
         }
         if (kind == kByMonomial) {
-            d = makeDivision(o, x, budget);
+            // Other coefficients over the question's own divisor and powers:
+            // a new division's quotient had other powers and numbers than
+            // the answer (3p + 4 + 1/(2p) among quotients with squares).
+            // Coefficients are drawn again, for a while, until the quotient
+            // writes as many numbers as the answer (2 + 1/(2b) + 2/(3b²)
+            // has five, 4b³ + b²/8 + 4b three).
+            Division next = d;
+            MExpression quotient;
+            for (int draw = 0; draw < choiceforms::kSameFormDraws; ++draw) {
+                redrawMonomialDividend(o, x, next);
+                if (!next.valid || !budget.spend())
+                    return topicexpr::invalidExpression();
+                quotient = answerOf(next);
+                if (numbersWritten(quotient) == answerNumbers)
+                    break;
+            }
+            return quotient;
         } else {
             // The dividend grows by k times the divisor and a number; the
             // changes add up. A k that would cancel the quotient's number,
             // which the answer has, is drawn again: x + 11/(x + 2) would be
             // the only choice with a number fewer.
+            // So is one that would turn the number's sign, and a c that would
+            // turn the remainder's: (3x + 1) + 3/(x + 3) stood without a minus
+            // among quotients that had one.
+            const auto sameSign = [](int a, int b) { return (a > 0) == (b > 0); };
             int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
-            for (int draw = 0; answerConstant != 0 && d.quotient.back() + k == 0 && draw < kRandomRedrawCap; ++draw)
+            for (int draw = 0; answerConstant != 0
+                 && (d.quotient.back() + k == 0 || !sameSign(d.quotient.back() + k, answerConstant))
+                 && draw < kRandomRedrawCap;
+                 ++draw)
                 k = randomInt(-kGrowthFactor, kGrowthFactor, true);
             int c = randomInt(-kGrowthNumber, kGrowthNumber, true);
+            for (int draw = 0; answerRemainder != 0
+                 && (d.remainder + c == 0 || !sameSign(d.remainder + c, answerRemainder))
+                 && draw < kRandomRedrawCap;
+                 ++draw)
+                c = randomInt(-kGrowthNumber, kGrowthNumber, true);
             if (exactWrongChoice)
                 c = 0;
             // A set that asks for no remainder keeps its wrong choices exact:

@@ -60,6 +60,8 @@ private:
         MExpression dividend;
         MExpression divisor;
         int values[6] = {};
+        // For a monomial divisor: the power k of the dividend's lowest term.
+        int lowestPower = 0;
         // For a binomial divisor: the quotient and the remainder as drawn.
         std::vector<int> quotient;
         int remainder = 0;
@@ -67,4 +69,6 @@ private:
     };
 
     static Division makeDivision(const MDividePolyFields& o, const MExpression& x, MAttemptBudget& budget);
+    // (A x^2 + B x + C) x^k with A, B, C drawn anew, the divisor and k kept.
+    static void redrawMonomialDividend(const MDividePolyFields& o, const MExpression& x, Division& d);
 };

@@ -13,8 +13,9 @@
 // is used only with at least one solution, the first rational, and no
 // fraction among the first two with a denominator above M. Wrong choices:
 // the first two solutions A and B (a missing one drawn), one of them
-// negated, copied into the other or replaced by a random number, as a set
-// of one (90 % without quadratics) or both; one wrong choice at most holds
+// negated, copied into the other or replaced by a random number (a
+// fraction's by a fraction), as a set
+// of as many values as the answer; one wrong choice at most holds
 // an excluded value (an extraneous solution tests the student, but where
 // every wrong choice held one, the answer stood alone without one). The
 // signature is the
@@ -42,6 +43,7 @@
 #include "util/mrandom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MRationalEquationsGenerator, CObject, 1)
@@ -372,6 +374,13 @@ bool EquationDraw::makeEquation(MEquation& equation, MSolutionSet& solutions, in
 
 namespace {
 
+// Whether the value is not whole (a fraction as the sets print it).
+bool isFraction(const MExpression& value)
+{
+    double v = 0;
+    return value.evaluate(&v) && std::isfinite(v) && v != std::floor(v);
+}
+
 // Whether a choice's set holds a value that makes a denominator 0.
 bool holdsAnExcludedValue(const MMathList& choice, const MSolutionSet& excluded)
 {
@@ -414,13 +423,19 @@ MQuestion* MRationalEquationsGenerator::makeQuestion(const MRationalEquationsFie
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
+    // A fraction's stand-in is a fraction: where the answers are fractions
+    // (large numbers), a whole wrong value was struck out by its one number.
+    const auto drawnLike = [m](const MExpression& value) {
+        return isFraction(value) || randomChance(chance::kThreeInTen) ? randomNumber(-m, m, kRandomFraction)
+                                                                      : MExpression(randomInt(-m, m));
+    };
     MExpression a;
     MExpression b;
     if (!answer.solutionAt(0, a))
         a = MExpression(randomInt(-m, m));
     if (!answer.solutionAt(1, b))
-        b = MExpression(randomInt(-m, m));
-    const bool quadratic = o.requireQuadratic != 0;
+        b = isFraction(a) ? randomNumber(-m, m, kRandomFraction) : MExpression(randomInt(-m, m));
+    const int answerValues = answer.count();
     const MMathList answerList{ MMathObject(answer) };
     const MSolutionSet excluded = equation.findExcludedValues();
     const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
@@ -437,14 +452,17 @@ MQuestion* MRationalEquationsGenerator::makeQuestion(const MRationalEquationsFie
                 b = a;
             break;
         default:
-            changed = randomChance(chance::kThreeInTen) ? randomNumber(-m, m, kRandomFraction)
-                                                        : MExpression(randomInt(-m, m));
+            changed = drawnLike(changed);
             break;
         }
         a.simplify(kSimplifyStandard);
         b.simplify(kSimplifyStandard);
         MSolutionSet set;
-        if (!quadratic && randomChance(chance::kNineInTen)) {
+        // A wrong set holds as many values as the answer: a linear equation
+        // has one root, and a quadratic's answer of one value (the other
+        // root extraneous, or too large) is most often the only such answer
+        // of its options, so two values beside it were struck out at a glance.
+        if (answerValues == 1) {
             set.addSolution(randomChance(chance::kHalf) ? a : b);
         } else {
             set.addSolution(a);

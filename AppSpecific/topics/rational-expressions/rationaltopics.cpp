@@ -235,7 +235,8 @@ QString listForm(const MMathList& list)
 // whether it has a power (the writer's xx, or ^), whether it has brackets
 // around a factor of a product (2 (p - 3) beside 2p - 6; the brackets
 // around a whole numerator or denominator are the bar's), whether a minus
-// leads anything, how many numbers it writes, and how many terms.
+// leads anything, how many numbers it writes, and how many terms each
+// part has.
 QList<QString> textLooks(const MMathList& list)
 {
     static const QRegularExpression power(QStringLiteral("([A-Za-z])\\1|\\^"));
@@ -245,28 +246,45 @@ QList<QString> textLooks(const MMathList& list)
     // number's sign shows as plainly as an expression's.
     static const QRegularExpression leading(QStringLiteral("(?:^|[(\\[/;=]\\s*)-"));
     QString text;
+    // Terms, part by part as a page reads them (an expression, then its
+    // excluded values): an expression's signs between terms outside every
+    // bracket (a quotient is one term, whatever its parts hold), a set's
+    // count of values. A list of one expression reads as its signs alone.
+    QStringList terms;
     for (int i = 0; i < list.count(); ++i) {
-        if (const MMathObject* object = list.at(i))
-            text += object->toText().toQString() + QLatin1Char(';');
+        const MMathObject* object = list.at(i);
+        if (!object)
+            continue;
+        const QString part = object->toText().toQString();
+        text += part + QLatin1Char(';');
+        if (object->type() == kMathObjectSolutionSet) {
+            terms << QStringLiteral("set %1").arg(static_cast<const MSolutionSet*>(object->getObject())->count());
+            continue;
+        }
+        int signs = 0;
+        int depth = 0;
+        // A part beside another reads its opening bracket too ((2a + 1) / 2
+        // is one term); a lone expression keeps the reading its topics'
+        // draws were tuned on, which starts after the first character.
+        const int from = list.count() > 1 ? 0 : 1;
+        for (int k = from; k + 1 < part.size(); ++k) {
+            const QChar c = part.at(k);
+            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+            if (k == 0)
+                continue;
+            if (depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && part.at(k - 1) == QLatin1Char(' ')
+                && part.at(k + 1) == QLatin1Char(' '))
+                ++signs;
+        }
+        terms << QString::number(signs);
     }
     int numbers = 0;
     for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
         ++numbers;
-    // Terms: the signs between terms outside every bracket (a quotient is
-    // one term, whatever its parts hold).
-    int signs = 0;
-    int depth = 0;
-    for (int i = 1; i + 1 < text.size(); ++i) {
-        depth += text.at(i) == QLatin1Char('(') ? 1 : text.at(i) == QLatin1Char(')') ? -1 : 0;
-        const QChar c = text.at(i);
-        if (depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && text.at(i - 1) == QLatin1Char(' ')
-            && text.at(i + 1) == QLatin1Char(' '))
-            ++signs;
-    }
     const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
     return { yesNo(text.contains(power)), yesNo(text.contains(factor)), yesNo(text.contains(leading)),
              QString::number(numbers),
-             QString::number(signs) };
+             terms.join(QLatin1Char('|')) };
 }
 
 // As choiceforms' watch, for the looks of textLooks: at the last place

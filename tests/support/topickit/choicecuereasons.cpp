@@ -23,6 +23,16 @@ const char kNoCorrelation[] = "\"No correlation\" is the whole answer where the 
 const char kInterceptAtZero[] = "the y-intercept's meaning names x = 0 by definition (\"in the year 0\"), where the "
                                 "data set's other meanings name no number";
 
+// A set of one kind of special product: the wrong choice of the other kind
+// is the confusion the topic tests, in looks no answer of the set has.
+const char kConjugatesOnly[] = "with conjugates only, every answer is a difference of two squares; the product taken "
+                               "as a square (the middle terms not cancelled: x^2 + 8.6x + 18.49 for (x + 4.3)(x - "
+                               "4.3)) is the confusion the topic tests, and its middle term's plus, numbers and "
+                               "places are ones no answer of the set has";
+const char kSquaresOnly[] = "with squares only, every answer has its middle term; the square with the middle term left "
+                            "out (a^2 + b^2) or taken as a difference of squares (a^2 - b^2) is the error the topic tests, "
+                            "and its two terms, numbers and signs are ones no answer of the set has";
+
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kReasons[] = {
     // Beginning Algebra
@@ -125,6 +135,22 @@ const MChoiceCueReason kReasons[] = {
       "a degree with a term count it cannot have (a constant binomial, a linear trinomial) is a wrong name that "
       "tests the definitions of degree and of a term",
       false, MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "decimals, conjugates, lead one, variable last", "a plus between terms",
+      kConjugatesOnly, false, MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "decimals, conjugates, lead one, variable last", "the count of decimal places",
+      kConjugatesOnly, false, MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "decimals, conjugates, lead one, variable last", "the count of numbers",
+      kConjugatesOnly, false, MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "decimals, conjugates, lead one, variable last", "the count of terms",
+      kConjugatesOnly, false, MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "squares up to 100, any lead", "a leading sign", kSquaresOnly, false,
+      MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "squares up to 100, any lead", "a plus between terms", kSquaresOnly, false,
+      MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "squares up to 100, any lead", "the count of numbers", kSquaresOnly, false,
+      MCueSide::kWrong },
+    { "MMultiplyPolySpecialGenerator", "squares up to 100, any lead", "the count of terms", kSquaresOnly, false,
+      MCueSide::kWrong },
     // Factoring
     { "MFactorGenerator", "",
       "digits",

@@ -207,6 +207,10 @@ TEST(ChoiceLooks, LooksAreReadAsTheChoicesPrintInBothFormats)
         { "no minus before a set", lookWithExcluded("1/(x + 10)", -10), kLookMinusBetweenTerms, "no" },
         { "a set's value is a term", lookWithExcluded("(7x + 1)/(5x)", 0), kLookTermCount, "2" },
         { "a set's negative value is a term", lookWithExcluded("1/(x + 10)", -10), kLookTermCount, "2" },
+        // A negative fraction's coefficient added prints as a minus between terms.
+        { "a negative fraction added", lookExpression("(1/4)x^2 + (-81/4)y^2"), kLookMinusBetweenTerms, "yes" },
+        { "no sign leads a negative fraction added", lookExpression("(1/4)x^2 + (-81/4)y^2"), kLookLeadingSign,
+          "no" },
     };
     for (const Case& c : cases) {
         for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {

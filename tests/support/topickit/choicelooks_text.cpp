@@ -273,7 +273,7 @@ void readMathText(const QString& s, QList<Token>& tokens)
 
 // The writer's ways that the page does not print, read as the page prints
 // them: a unit coefficient (1 * x, -1 (n - 7)), a negative term added
-// (x + (-11)), and a power of a letter written as the letter repeated (pp).
+// (x + (-11), x + ((-4 / 3) * y)), and a power of a letter written as the letter repeated (pp).
 void normalizeText(QList<Token>& tokens)
 {
     for (int k = 0; k + 1 < tokens.size(); ++k) {
@@ -293,13 +293,17 @@ void normalizeText(QList<Token>& tokens)
     for (int k = 0; k + 1 < tokens.size(); ++k) {
         if (tokens.at(k).kind != Token::kPlus)
             continue;
+        // x + (-11), and x + ((-4 / 3) * y), a fraction's coefficient in the
+        // writer's brackets around the term.
+        int open = k + 1;
+        while (open < tokens.size() && tokens.at(open).kind == Token::kOpen)
+            ++open;
         if (tokens.at(k + 1).kind == Token::kMinus) {
             tokens.removeAt(k);
-        } else if (k + 2 < tokens.size() && tokens.at(k + 1).kind == Token::kOpen
-            && tokens.at(k + 2).kind == Token::kMinus) {
+        } else if (open > k + 1 && open < tokens.size() && tokens.at(open).kind == Token::kMinus) {
             tokens[k].kind = Token::kMinus;
             tokens[k].text = QStringLiteral("-");
-            tokens.removeAt(k + 2);
+            tokens.removeAt(open);
         }
     }
     for (int k = 0; k < tokens.size(); ++k) {

@@ -206,14 +206,14 @@ TEST(DividePolyGenerator, WrongQuotientsKeepTheAnswersSignsNumbersAndExactness)
     // remainder (2 to 3 % of the defaults' and Medium's questions); x +
     // 11/(n + 2), its quotient's number cancelled, was a choice no answer
     // is (13 % of the defaults'); and with no remainder asked every wrong
-    // quotient after the first had one. Easy divides by monomials, and the
-    // size 0 case's few numbers leave little room: both keep their entries.
+    // quotient after the first had one. At size 0, (3x + 1) + 3/(x + 3)
+    // stood without a minus among quotients whose number or remainder had
+    // turned negative. Easy divides by monomials (tested below).
     const QStringList signs{ choiceLookName(kLookLeadingSign), choiceLookName(kLookMinusBetweenTerms),
                              choiceLookName(kLookPlusBetweenTerms) };
     QList<MTopicOptions> cases;
     for (const MTopicOptions& options : dividePolyCases()) {
-        if (options.name != QLatin1String("Easy") && !options.name.startsWith(QLatin1String("monomials"))
-            && !options.name.endsWith(QLatin1String("size 0")))
+        if (options.name != QLatin1String("Easy") && !options.name.startsWith(QLatin1String("monomials")))
             cases << options;
     }
     for (const MTopicOptions& options : cases) {
@@ -240,7 +240,7 @@ TEST(DividePolyGenerator, WrongQuotientsKeepTheAnswersSignsNumbersAndExactness)
 
 TEST(DividePolyGenerator, AMonomialQuotientHasAWrongChoiceOfItsPrintedForm)
 {
-    // Each wrong choice over a monomial is a new division: a whole quotient
+    // Each wrong choice over a monomial was a new division: a whole quotient
     // (x³ + 2x² + x) stood alone among quotients with fractions in about one
     // question of ten, and a quotient with fractions among whole ones. The
     // first wrong choice is looked for in the answer's form among a hundred
@@ -280,6 +280,22 @@ TEST(DividePolyGenerator, AQuotientIsNotAloneInItsNumberedTerms)
                                     choiceforms::printedLookName(choiceforms::kLookNumberedTerms), &example),
               3)
         << example.toStdString();
+}
+
+TEST(DividePolyGenerator, AMonomialQuotientSharesItsPowersAndItsCountOfNumbers)
+{
+    // Each wrong choice over a monomial was a whole new division: 3p + 4 +
+    // 1/(2p) stood without a power among quotients with squares (12 % of
+    // Easy's questions), and with its count of numbers (25 %). Wrong
+    // quotients now divide other coefficients by the question's divisor.
+    const QStringList looks{ choiceLookName(kLookExponents), choiceLookName(kLookNumberCount) };
+    for (const MTopicOptions& options : dividePolyCases()) {
+        if (options.name != QLatin1String("Easy") && !options.name.startsWith(QLatin1String("monomials")))
+            continue;
+        QString example;
+        EXPECT_LE(answersAloneInLooks(dividePolyTopic(), options, 5, 300, looks, &example), 6)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
 }
 
 }  // namespace mdividepolygenerator_test

@@ -3,6 +3,7 @@
 // and the questions' texts and sets.
 
 #include "rationalexpressionstopics.h"
+#include "choicerules.h"
 #include "AppSpecific/topics/twinsignatures.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
@@ -168,6 +169,26 @@ TEST(RationalEquationsGenerator, AtMostOneWrongChoiceIsAnExcludedValue)
             kept += holding;
         }, true);
         EXPECT_GT(kept, 0) << options.name.toStdString() << ": the extraneous root stays among the wrong choices";
+    }
+}
+
+TEST(RationalEquationsGenerator, AWrongSetHoldsAsManyValuesAsTheAnswer)
+{
+    // A linear equation has one root, yet one wrong set in ten held two:
+    // the only choices with two values (and with their numbers) were struck
+    // out at a glance; a quadratic's answer of one value, among sets of two,
+    // stood alone.
+    for (const MTopicOptions& options : rationalEquationsCases()) {
+        SCOPED_TRACE(options.name.toStdString());
+        MGiveawayCount count;
+        forEachTopicQuestion(rationalEquationsTopic(), options, 5, 500, [&](const MExpQuestion& q) { count.count(q); },
+                             true);
+        count.finish();
+        ASSERT_GT(count.withChoices, 0);
+        for (const QString& look : { QStringLiteral("the count of terms"), QStringLiteral("the count of numbers") }) {
+            EXPECT_LE(count.byKind.value(look), kGiveawayShare * count.withChoices)
+                << look.toStdString() << ": " << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
+        }
     }
 }
 

@@ -37,13 +37,16 @@ TEST(SimplifyRationalKit, EveryPresetAndCasePassesTheKit)
 TEST(SimplifyRationalGenerator, TheAnswerSharesItsSignsPowersAndBracketsWithAWrongChoice)
 {
     // A reduced quotient with its excluded values once stood alone by a
-    // sign, a power, a factor's brackets or its count of numbers.
+    // sign, a power, a factor's brackets or its count of numbers; and by its
+    // count of terms (a - 2 ; {1} among one-term quotients), which the watch
+    // read over the expression and its values at once.
     expectAnswerInTheCrowdOnEveryPreset(simplifyRationalTopic(), { QStringLiteral("a leading sign"),
                                                                    QStringLiteral("a minus between terms"),
                                                                    QStringLiteral("a plus between terms"),
                                                                    QStringLiteral("exponents"),
                                                                    QStringLiteral("parentheses"),
-                                                                   QStringLiteral("the count of numbers") });
+                                                                   QStringLiteral("the count of numbers"),
+                                                                   QStringLiteral("the count of terms") });
 }
 
 TEST(SimplifyRationalGenerator, IsMadeByClassNameWithItsTexts)
