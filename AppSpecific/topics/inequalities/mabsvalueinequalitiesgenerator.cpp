@@ -145,8 +145,8 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFie
     const int n = largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool integers = kind == kRandomInteger;
-    const int inside = optionInRange(o.m_nInsideOperations, 0, 2, 1);
-    const int outside = optionInRange(o.m_nOutsideOperations, 0, 2, 0);
+    const int inside = optionInRange(o.m_nInsideOperations, kNoOperations, kTwoOperations, kOneOperation);
+    const int outside = optionInRange(o.m_nOutsideOperations, kNoOperations, kTwoOperations, kNoOperations);
     const char letter = x.getSingleVariable();
 
     while (budget.spend()) {
@@ -166,7 +166,8 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFie
         if (!finiteValueOf(simplifiedAt(side, letter, vertex), extreme))
             continue;
         const bool quotient = integers
-            && ((in.kind() == kExpressionQuotient && outside == 0) || pattern.kind() == kExpressionQuotient);
+            && ((in.kind() == kExpressionQuotient && outside == kNoOperations)
+                || pattern.kind() == kExpressionQuotient);
         const bool special = o.m_bSpecialCases != 0 && randomChance(kSpecialChance);
         double patternExtreme = extreme;
         if (special && !finiteValueOf(simplifiedAt(pattern, placeholder, MExpression(0)), patternExtreme))

@@ -327,7 +327,7 @@ bool MCompoundInequalitiesGenerator::makeSide(const MCompoundInequalitiesFields&
 {
     const int top = MAbsValueInequalitiesGenerator::largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
-    if (o.m_nComplexity == 0)
+    if (o.m_nComplexity == kCompoundOneStepParts)
         side = randomOneOperationExpression(x, top, kind, values, o.m_bTreatTenMinusX != 0);
     else
         side = randomLinearExpression(x, top, kind, &values[0], &values[1], 0);
@@ -354,7 +354,7 @@ bool MCompoundInequalitiesGenerator::makePart(const MCompoundInequalitiesFields&
             left = *given;
         else if (!makeSide(o, x, values, left))
             continue;
-        if (o.m_nComplexity != 2) {
+        if (o.m_nComplexity != kCompoundVariableOnBothSides) {
             // The number E is worth at a boundary t.
             MExpression value = left;
             value.substituteVariable(letter, randomNumber(-top, top, kind), 0);
@@ -513,7 +513,7 @@ bool MCompoundInequalitiesGenerator::makeCompound(const MCompoundInequalitiesFie
     if (orKind)
         return makeOrCompound(o, x, special, signature, budget, compound);
     const int format = o.m_nConjunctionFormat;
-    if (format == 0 || (format == 2 && randomChance(chance::kHalf)))
+    if (format == kAndAsDoubleInequality || (format == kAndEitherWay && randomChance(chance::kHalf)))
         return makeDoubleInequality(o, x, special, signature, budget, compound);
     return makeAndCompound(o, x, special, signature, budget, compound);
 }
@@ -536,7 +536,8 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion(const MCompoundInequalit
     bool orKind = false;
     while (!sound && budget.spend()) {
         const bool special = o.m_bIncludeSpecialCases != 0 && randomChance(kSpecialChance);
-        orKind = o.m_nJunctionType == 1 || (o.m_nJunctionType == 2 && randomChance(chance::kHalf));
+        orKind = o.m_nJunctionType == kJunctionOr
+            || (o.m_nJunctionType == kJunctionEither && randomChance(chance::kHalf));
         if (!makeCompound(o, x, orKind, special, signature, budget, given))
             break;
         if (decimals && given.getMaxDecimalPlaces() > places)

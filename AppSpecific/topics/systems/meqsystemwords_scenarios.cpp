@@ -457,7 +457,8 @@ bool MEqSystemWordsProblem::makeRoundTripProblem(int* signature)
             continue;
         const bool r1 = isNearInteger(t1 / (t2 * step), kNearIntegerFactor);
         const bool r2 = isNearInteger(t2 / (t1 * step), kNearIntegerFactor);
-        if ((m_nComplexityUsed == 1 && !r1 && !r2) || (m_nComplexityUsed == 2 && (r1 || r2)))
+        if ((m_nComplexityUsed == kWordsMultiplyOne && !r1 && !r2)
+            || (m_nComplexityUsed == kWordsMultiplyBoth && (r1 || r2)))
             continue;
         accepted = boat || (t1 <= 30 && t2 <= 30);
     }

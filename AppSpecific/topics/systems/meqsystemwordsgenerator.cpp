@@ -41,8 +41,6 @@ namespace {
 
 const int kSizeLimits[] = { 6, 8, 10, 12, 14, 16, 18, 20, 50, 100 };
 constexpr int kSizeLimitFallback = 13;
-constexpr int kAnyComplexity = 3;
-constexpr int kHighestComplexityUsed = 2;
 constexpr int kDecimalFormat = 1;
 constexpr int kTenthsChance = 80;
 constexpr double kTenths = 0.1;
@@ -184,13 +182,13 @@ bool MEqSystemWordsProblem::makeCoefficients(double aMin, double aMax, double bM
         b2 = draw(bMin, bMax);
         bool shaped = true;
         switch (m_nComplexityUsed) {
-        case 0:
+        case kWordsAddOrSubtract:
             if (randomChance(kEqualColumnChance))
                 b2 = b1;
             else
                 a2 = a1;
             break;
-        case 1: {
+        case kWordsMultiplyOne: {
             // One column a multiple of the other, the other column apart.
             const bool multipleOfB = randomChance(kEqualColumnChance);
             double& base = multipleOfB ? b1 : a1;
@@ -209,7 +207,7 @@ bool MEqSystemWordsProblem::makeCoefficients(double aMin, double aMax, double bM
             }
             break;
         }
-        case 2: {
+        case kWordsMultiplyBoth: {
             auto divides = [](double p, double q) { return isNearlyWhole(p / q) || isNearlyWhole(q / p); };
             shaped = false;
             for (int redraw = 0; !shaped && redraw < kRandomRedrawCap; ++redraw) {
@@ -268,8 +266,9 @@ bool MEqSystemWordsProblem::buildProblem(MMathList& body, MMathList& answer, int
     const MEqSystemWordsFields* o = &options;
     resetProblem();
     const int complexity = o->p_nComplexity;
-    m_nComplexityUsed = complexity >= 0 && complexity < kAnyComplexity ? complexity
-                                                                        : randomInt(0, kHighestComplexityUsed);
+    m_nComplexityUsed = complexity >= kWordsAddOrSubtract && complexity < kWordsAnyComplexity
+        ? complexity
+        : randomInt(kWordsAddOrSubtract, kWordsMultiplyBoth);
     randomPerson(m_strName1, m_strPronoun1, m_strPossessive1);
     bool sound = false;
     for (int draw = 0; !sound && draw < kRandomRedrawCap; ++draw) {
