@@ -47,7 +47,8 @@ const char* oneOfTwo(int p, const char* first, const char* second)
     return randomChance(p) ? first : second;
 }
 
-bool isOne(double n)
+// n is 1, rounding noise aside.
+bool isApproxOne(double n)
 {
     return isApproxEqual(n, 1.0, kApproxFactor);
 }
@@ -56,7 +57,7 @@ bool isOne(double n)
 CString quantity(double n, const Item& item)
 {
     CString text;
-    if (isOne(n))
+    if (isApproxOne(n))
         text.format("1 %s", item.singular);
     else
         text.format("%g %s", n, item.plural);
@@ -401,8 +402,8 @@ bool MEqSystemWordsProblem::makeVansAndBusesProblem(int* signature)
     const int n = sizeLimit();
     const bool solvable = makeCoefficients(1, n, 1, n, 1);
 
-    auto vans = [](double count) { return isOne(count) ? CString("1 van") : formatted("%g vans", count); };
-    auto buses = [](double count) { return isOne(count) ? CString("1 bus") : formatted("%g buses", count); };
+    auto vans = [](double count) { return isApproxOne(count) ? CString("1 van") : formatted("%g vans", count); };
+    auto buses = [](double count) { return isApproxOne(count) ? CString("1 bus") : formatted("%g buses", count); };
     if (randomChance(chance::kHalf))
         m_strProblem = formatted("The senior classes at High School A and High School B planned separate trips to "
                                  "%s.  ",
@@ -474,15 +475,14 @@ bool MEqSystemWordsProblem::makeRoundTripProblem(int* signature)
 
     m_strProblem = formatted("A %s traveled %g miles %s and back.  ", vehicle, distance, c(direction));
     if (!boat)
-        m_strProblem += isOne(t1) ? CString("The trip there was in the same direction as the wind.  It only took 1 "
-                                            "hour.  ")
-                                  : formatted("The trip there was with the wind.  It took %g hours.  The trip back "
-                                              "was into the wind.  ",
-                                              t1);
+        m_strProblem += isApproxOne(t1)
+            ? CString("The trip there was in the same direction as the wind.  It only took 1 hour.  ")
+            : formatted("The trip there was with the wind.  It took %g hours.  The trip back was into the wind.  ", t1);
     else
-        m_strProblem += isOne(t1) ? CString("The trip downstream took 1 hour.  ")
-                                  : formatted("The trip downstream took %g hours.  ", t1);
-    m_strProblem += isOne(t2) ? CString("The trip back took 1 hour.  ") : formatted("The trip back took %g hours.  ", t2);
+        m_strProblem += isApproxOne(t1) ? CString("The trip downstream took 1 hour.  ")
+                                        : formatted("The trip downstream took %g hours.  ", t1);
+    m_strProblem += isApproxOne(t2) ? CString("The trip back took 1 hour.  ")
+                                    : formatted("The trip back took %g hours.  ", t2);
     if (oneValue)
         m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the speed of the %s in still %s.",
                                            "What is the speed of the %s in still %s?"),

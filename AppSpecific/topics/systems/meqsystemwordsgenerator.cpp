@@ -75,7 +75,7 @@ const char kDescription[] = "Systems of Equations Word Problems";
 using topicvalue::approx;
 
 // x is a whole number, rounding noise aside.
-bool isNearlyWhole(double x)
+bool isApproxWhole(double x)
 {
     return approx(x, std::round(x));
 }
@@ -208,7 +208,7 @@ bool MEqSystemWordsProblem::makeCoefficients(double aMin, double aMax, double bM
             break;
         }
         case kWordsMultiplyBoth: {
-            auto divides = [](double p, double q) { return isNearlyWhole(p / q) || isNearlyWhole(q / p); };
+            auto divides = [](double p, double q) { return isApproxWhole(p / q) || isApproxWhole(q / p); };
             shaped = false;
             for (int redraw = 0; !shaped && redraw < kRandomRedrawCap; ++redraw) {
                 a1 = draw(aMin, aMax);
