@@ -27,9 +27,12 @@
 #include "util/numerichelpers.h"
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "topicsupport/topicvalues.h"
 #include "topicsupport/topicquestions.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +119,20 @@ CString choiceValueText(double value, int money, const CString& unit, double ste
     if (unit.isEmpty())
         return number;
     return number + " " + unit;
+}
+
+// Whether a value of the choice is written with a zero at its last place
+// ("13.0 mph", "$4.50"). Whole values, and cents in tens, end so at the
+// step's places now and then, and an answer that does among wrong choices
+// that all do not (or the other way round) would stand out by it.
+bool showsTrailingZero(const MMathList& choice)
+{
+    static const QRegularExpression kTrailingZero(QStringLiteral("\\.\\d*0(?!\\d)"));
+    for (int i = 0; i < choice.count(); ++i) {
+        if (kTrailingZero.match(choice.at(i)->toText().toQString()).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -337,11 +354,20 @@ MQuestion* MEqSystemWordsGenerator::makeQuestion(const MEqSystemWordsFields& opt
     question->setInstruction(CString(), false);
     question->setChoice(0, answer, true);
 
+    // At the last place shown, a candidate that would leave the answer the
+    // only choice shown with (or without) a trailing zero is passed over, for
+    // a bounded number of draws.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const bool answerZero = showsTrailingZero(answer);
+    bool zeroShared = false;
+    int passedOver = 0;
     int index = 1;
+    const MMathList exchanged = problem.makeAnswerList(problem.m_dValue2, problem.m_dValue1);
     if (problem.m_nScenario >= kFirstExchangedScenario && problem.m_nScenario <= kLastExchangedScenario
-        && randomChance(kExchangedChoiceChance)
-        && question->setChoice(1, problem.makeAnswerList(problem.m_dValue2, problem.m_dValue1), false))
+        && randomChance(kExchangedChoiceChance) && question->setChoice(1, exchanged, false)) {
         index = 2;
+        zeroShared = showsTrailingZero(exchanged) == answerZero;
+    }
     const int firstSteps = o->p_bXOnly ? kWrongStepsFirstAlone : kWrongSteps;
     for (int attempt = 0; sound && index < kChoicesMade && attempt < kRandomRedrawCap; ++attempt) {
         bool exhausted = false;
@@ -357,8 +383,16 @@ MQuestion* MEqSystemWordsGenerator::makeQuestion(const MEqSystemWordsFields& opt
             w1 = randomInt(kLowestTwoDigitWrong, kHighestTwoDigitWrong);
         if (problem.m_strUnit1 == problem.m_strUnit2 && approx(w1, problem.m_dValue2) && approx(w2, problem.m_dValue1))
             continue;
-        if (question->setChoice(index, problem.makeAnswerList(w1, w2), false))
+        const MMathList choice = problem.makeAnswerList(w1, w2);
+        const bool sharesZero = showsTrailingZero(choice) == answerZero;
+        if (index == lastShown && !zeroShared && !sharesZero && passedOver < choiceforms::kSameFormDraws) {
+            ++passedOver;
+            continue;
+        }
+        if (question->setChoice(index, choice, false)) {
+            zeroShared = zeroShared || (sharesZero && index <= lastShown);
             ++index;
+        }
     }
     sound = sound && index == kChoicesMade;
 

@@ -223,9 +223,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the presets draw no system with infinitely many; Defaults 15.6 %, Medium 15.9 %; 1 option case of its "
       "tests)",
       true, MCueSide::kWrong },
-    { "MEqSystemWordsGenerator", "decimals, any complexity, one value",
-      "trailing zeros",
-      "1 option case of its tests", true },
     // Exponents
     { "MExponentGenerator", "Medium|Hard",
       "letters",
