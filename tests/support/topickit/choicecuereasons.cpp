@@ -109,6 +109,12 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
       "stands, and a third worded choice could only say one of them again",
       false, MCueSide::kAnswer },
+    { "MEqSystemGraphingGenerator", "Defaults|Medium|standard form with graphs",
+      "words",
+      "\"Infinite number of solutions\" beside a \"No solution\" answer asks whether two parallel lines are told "
+      "from one line drawn twice; sets of one equation form draw no system with infinitely many, so there only "
+      "wrong choices say it",
+      false, MCueSide::kWrong },
     { "MEqSystemEliminationGenerator", "",
       "words",
       "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "

@@ -217,12 +217,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "option cases of its tests)",
       true },
     // Systems of Equations and Inequalities
-    { "MEqSystemGraphingGenerator", "Defaults|Medium|standard form with graphs",
-      "words",
-      "a value wrong choices alone take (\"Infinite number of solutions\" beside a \"No solution\" answer where "
-      "the presets draw no system with infinitely many; Defaults 15.6 %, Medium 15.9 %; 1 option case of its "
-      "tests)",
-      true, MCueSide::kWrong },
     // Exponents
     { "MExponentGenerator", "Medium|Hard",
       "letters",
