@@ -82,6 +82,13 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    // Inequalities
+    { "MMultiStepInequalitiesGenerator", "fractions, distributing twice on both sides, solve only",
+      "words",
+      "an inequality true for every value has the answer \"All real numbers.\" and one true for none \"No "
+      "solution.\": the two sets in words; beside either the other stands, and a third worded choice could only "
+      "say one of them again",
+      false, MCueSide::kAnswer },
     // Linear Equations and Inequalities
     { "MSlopeGenerator", "",
       "digits",
