@@ -246,7 +246,9 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion(const MMultiStepInequal
         } else if (settleConstantInequality(given, t, line2)) {
             line1 = line2;
             line1.setLength(kWorkLineInches);
-            a = MInequality(x, lastSolvedRelation, randomNumber(top, top, kind));
+            // The wrong rays' seed, written as solved boundaries are: beside a
+            // special answer no ray may print a mixed number that no answer does.
+            a = MInequality(x, lastSolvedRelation, writtenAsSolved(randomNumber(top, top, kind)));
             special = true;
         } else {
             // Neither linear nor constant: not a question of this topic.
