@@ -150,15 +150,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a value wrong choices alone take (Easy 6.8 %; 5 option cases of its tests)",
       true },
     // Inequalities
-    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
-      "the count of terms",
-      "1 option case of its tests", true },
-    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
-      "the count of numbers",
-      "1 option case of its tests", true },
-    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
-      "words",
-      "1 option case of its tests", true },
     // Proportions and Percents
     // Linear Equations and Inequalities
     { "MLinearEquationsGenerator",
