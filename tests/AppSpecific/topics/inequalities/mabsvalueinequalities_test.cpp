@@ -411,9 +411,9 @@ TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
 
 TEST(AbsValueInequalitiesGenerator, AnAnswerOfNumbersIsNeverTheOnlyChoiceReadingOr)
 {
-    // Two rays joined by "or" stood among intervals and single rays (1.3 %
-    // of the fractions case's questions); the special answers, "No
-    // solution." beside "All real numbers.", are set aside.
+    // Two rays joined by "or" stood among intervals and single rays (15 of
+    // 754 answers of numbers in the fractions case); the special answers,
+    // "No solution." beside "All real numbers.", are set aside.
     const auto specialAnswer = [](const MExpQuestion& q) {
         return q.choiceAt(q.getCorrectIndex()).at(0)->type() == kMathObjectSolutionSet;
     };
