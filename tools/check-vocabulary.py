@@ -61,11 +61,11 @@ import xml.etree.ElementTree as ET
 CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
-    "bare chances": 23,
-    "bare option-index comparisons": 111,
+    "bare chances": 5,
+    "bare option-index comparisons": 67,
     "bare-flag runs": 13,
-    "helpers written twice": 3,
-    "helper names with two meanings": 82,
+    "helpers written twice": 0,
+    "helper names with two meanings": 81,
     "draws below a computed bound": 9,
 }
 # Counts whose places are printed even when they are within their ceiling.

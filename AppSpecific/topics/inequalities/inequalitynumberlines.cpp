@@ -356,7 +356,7 @@ bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a,
         else if (answerBoundary)
             setCandidateBoundary(a, randomBoundaryInFormOf(*answerBoundary, -kWrongBelow * top, top, kind), line);
         else
-            setCandidateBoundary(a, randomNumber(-kWrongBelow * top, top, kind), line);
+            setCandidateBoundary(a, writtenAsSolved(randomNumber(-kWrongBelow * top, top, kind)), line);
         MMathList candidate;
         if (!makeSolvedCandidate(a, answer, graph, line, shown, candidate, fit))
             continue;
@@ -416,9 +416,14 @@ MExpression randomBoundaryInFormOf(const MExpression& answerBoundary, int low, i
         if (drawn.isValid() && !drawn.isExactInteger())
             break;
     }
-    if (drawn.kind() == kExpressionTerm && drawn.term().coefficient().kind() == kNumberMixed) {
-        const MNumber& mixed = drawn.term().coefficient();
-        drawn = MExpression(MTerm(MNumber(mixed.rawNumerator(), mixed.rawDenominator(), 0, 0)));
+    return writtenAsSolved(drawn);
+}
+
+MExpression writtenAsSolved(const MExpression& number)
+{
+    if (number.kind() == kExpressionTerm && number.term().coefficient().kind() == kNumberMixed) {
+        const MNumber& mixed = number.term().coefficient();
+        return MExpression(MTerm(MNumber(mixed.rawNumerator(), mixed.rawDenominator(), 0, 0)));
     }
-    return drawn;
+    return number;
 }

@@ -135,8 +135,8 @@ class MAttemptBudget;
 // each attempt changes a further, with a 50 % chance its relation within
 // the strictness (inclusive), otherwise a random boundary of the kind in
 // [-5 top, top], written as answerBoundary is (randomBoundaryInFormOf)
-// when one is given; then makeSolvedCandidate (fit as there). False when
-// the budget ran out.
+// when one is given, else as the solver writes it (writtenAsSolved); then
+// makeSolvedCandidate (fit as there). False when the budget ran out.
 bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a, const MInequality& answer,
                            const MExpression* answerBoundary, bool inclusive, int top, int kind, bool graph,
                            MLineGraph& line, MShownGraphs& shown, MAttemptBudget& budget, bool fit = false);
@@ -156,3 +156,6 @@ QString solutionForm(const MMathObject& solution);
 // places, and beside a fraction a fraction of the kind written as the
 // solver writes it (7/2, not 3 1/2); as the kind draws it otherwise.
 MExpression randomBoundaryInFormOf(const MExpression& answerBoundary, int low, int top, int kind);
+// A drawn number as the solver writes a boundary: a mixed number (3 1/2) as
+// one fraction (7/2), anything else as it is.
+MExpression writtenAsSolved(const MExpression& number);

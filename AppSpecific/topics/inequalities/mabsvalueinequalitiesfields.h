@@ -8,6 +8,9 @@
 
 #include <QtGlobal>
 
+// How many operations stand inside, or outside, the bars.
+enum MAbsValueOperationCount { kNoOperations = 0, kOneOperation = 1, kTwoOperations = 2 };
+
 struct MAbsValueInequalitiesFields
 {
     // 0 free response, 1 multiple choice.

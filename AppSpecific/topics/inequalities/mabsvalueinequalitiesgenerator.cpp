@@ -145,8 +145,8 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFie
     const int n = largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool integers = kind == kRandomInteger;
-    const int inside = optionInRange(o.m_nInsideOperations, 0, 2, 1);
-    const int outside = optionInRange(o.m_nOutsideOperations, 0, 2, 0);
+    const int inside = optionInRange(o.m_nInsideOperations, kNoOperations, kTwoOperations, kOneOperation);
+    const int outside = optionInRange(o.m_nOutsideOperations, kNoOperations, kTwoOperations, kNoOperations);
     const char letter = x.getSingleVariable();
 
     while (budget.spend()) {
@@ -166,7 +166,8 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFie
         if (!finiteValueOf(simplifiedAt(side, letter, vertex), extreme))
             continue;
         const bool quotient = integers
-            && ((in.kind() == kExpressionQuotient && outside == 0) || pattern.kind() == kExpressionQuotient);
+            && ((in.kind() == kExpressionQuotient && outside == kNoOperations)
+                || pattern.kind() == kExpressionQuotient);
         const bool special = o.m_bSpecialCases != 0 && randomChance(kSpecialChance);
         double patternExtreme = extreme;
         if (special && !finiteValueOf(simplifiedAt(pattern, placeholder, MExpression(0)), patternExtreme))
@@ -284,6 +285,18 @@ bool MAbsValueInequalitiesGenerator::makeWrongChoice(const MAbsValueInequalities
     return compound.makeNumberLine(line, wrong);
 }
 
+namespace {
+
+// Whether the solution is two rays joined by "or", the one word a solution
+// of numbers prints.
+bool readsOr(const MMathObject& solution)
+{
+    return solution.type() == kMathObjectCompoundInequality
+        && static_cast<const MCompoundInequality*>(solution.getObject())->connector() == kConnectorOr;
+}
+
+} // namespace
+
 MQuestion* MAbsValueInequalitiesGenerator::makeQuestion(const MAbsValueInequalitiesFields& o) const
 {
     const int kind = numberFormatToKind(o.m_nNumberFormat);
@@ -338,6 +351,13 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion(const MAbsValueInequalit
     const bool specialAnswer = solution.type() == kMathObjectSolutionSet
         && static_cast<const MSolutionSet*>(solution.getObject())->count() == 0;
     const Problem problem{ given, answer, withoutBars, specialAnswer };
+    // The last place shown takes no candidate that would leave an answer of
+    // numbers the only choice with (or without) "or", for a while: two rays
+    // among intervals and rays would stand out by the word.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const bool answerOr = readsOr(solution);
+    bool orShared = false;
+    int orPassedOver = 0;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         // Beside a special answer the complement comes first: the other special set.
@@ -356,7 +376,15 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion(const MAbsValueInequalit
                     continue;
             }
             const QString form = solutionForm(wrong);
-            if (!formWatch.admits(position, form) || !shown.add(choiceLine))
+            if (!formWatch.admits(position, form))
+                continue;
+            const bool sharesOr = readsOr(wrong) == answerOr;
+            if (!specialAnswer && position == lastShown && !orShared && !sharesOr
+                && orPassedOver < choiceforms::kSameFormDraws) {
+                ++orPassedOver;
+                continue;
+            }
+            if (!shown.add(choiceLine))
                 continue;
             MMathList candidate(wrong);
             if (graph) {
@@ -366,8 +394,10 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion(const MAbsValueInequalit
                 candidate.append(numberLinePicture(choiceLine));
             }
             placed = question->setChoice(position, candidate, false);
-            if (placed)
+            if (placed) {
                 formWatch.placed(form);
+                orShared = orShared || (sharesOr && position <= lastShown);
+            }
         }
         sound = placed;
     }

@@ -62,8 +62,8 @@ void MAbsValueInequalitiesOptions::followOptions()
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest, 0, 10, QLatin1Char(' ')));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
-    m_ui->IDC_SUBVAR2->setEnabled(m_nInsideOperations == 1 || m_nOutsideOperations == 1);
-    m_ui->IDC_BIGDIV->setEnabled(m_nInsideOperations > 0 && m_nOutsideOperations == 1);
+    m_ui->IDC_SUBVAR2->setEnabled(m_nInsideOperations == kOneOperation || m_nOutsideOperations == kOneOperation);
+    m_ui->IDC_BIGDIV->setEnabled(m_nInsideOperations > kNoOperations && m_nOutsideOperations == kOneOperation);
 }
 
 void MAbsValueInequalitiesOptions::setEasyOptions()

@@ -6,7 +6,18 @@
 // that the dialog's samples follow settings not yet confirmed. The two
 // copies pass to each other whole.
 
+#include "inequalityoptionvalues.h"
+
 #include <QtGlobal>
+
+// The connector, as the option numbers it.
+enum MCompoundJunction { kJunctionAnd = 0, kJunctionOr = 1, kJunctionEither = 2 };
+
+// How an "and" compound is written, as the option numbers it.
+enum MCompoundAndForm { kAndAsDoubleInequality = 0, kAndWithTheWord = 1, kAndEitherWay = 2 };
+
+// What each part of the compound takes to solve, as the option numbers it.
+enum MCompoundPartSteps { kCompoundOneStepParts = 0, kCompoundTwoStepParts = 1, kCompoundVariableOnBothSides = 2 };
 
 struct MCompoundInequalitiesFields
 {

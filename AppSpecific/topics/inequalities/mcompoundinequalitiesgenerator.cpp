@@ -49,6 +49,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 M_IMPLEMENT_SERIAL(MCompoundInequalitiesGenerator, CObject, 1)
 
@@ -145,11 +146,16 @@ bool answerFormSlip(const MMathObject& answer, MMathObject& slip, MLineGraph& li
 class ChoiceOffers
 {
 public:
-    ChoiceOffers(MExpQuestion& question, bool graph, bool decimals)
+    // Without special cases every answer of the set is a compound (a bounded
+    // interval or two rays): a single ray, "No solution" or "All real numbers"
+    // among the choices would be one that only wrong choices take, struck out
+    // unworked, so only compounds are offered then.
+    ChoiceOffers(MExpQuestion& question, bool graph, bool decimals, bool compoundsOnly)
         : m_question(question)
         , m_lastShown(choiceforms::lastShownPosition(question))
         , m_graph(graph)
         , m_decimals(decimals)
+        , m_compoundsOnly(compoundsOnly)
     {
     }
 
@@ -167,6 +173,11 @@ public:
         m_specialAnswer = specialKind(solution);
         m_answer = solution;
         m_answerShape = printedShape(solution);
+        // Among compounds alone the last place shown takes none that would
+        // leave the answer alone in its signs ("-8/5 <= m <= -4/7" among
+        // intervals of positive numbers), for a while.
+        if (m_compoundsOnly)
+            m_looks.emplace(MMathList(solution), m_lastShown, choiceforms::kSameFormDraws, true);
     }
 
     // Where no wrong choice came in the answer's form, one slip of the
@@ -203,6 +214,8 @@ public:
         if (full() || !randomChance(chance))
             return;
         const bool compound = isCompound(solution);
+        if (m_compoundsOnly && m_wantCompound && !compound)
+            return;
         if (m_wantCompound && !m_haveCompound && !compound && m_next == m_lastShown)
             return;
         // The last place shown goes first to a slip in the answer's form where none came.
@@ -218,6 +231,8 @@ public:
             if (solution.getMaxDecimalPlaces() > places || !lineEndsFitPlaces(line, places))
                 return;
         }
+        if (m_looks && !m_looks->admits(m_next, solution))
+            return;
         if (!m_shown.add(line))
             return;
         MMathList choice(solution);
@@ -228,6 +243,8 @@ public:
             choice.append(numberLinePicture(line));
         }
         if (m_question.setChoice(m_next, choice, false)) {
+            if (m_looks)
+                m_looks->placed(solution);
             ++m_next;
             m_haveCompound = m_haveCompound || compound;
             m_haveAnswerShape = m_haveAnswerShape || printedShape(solution) == m_answerShape;
@@ -288,6 +305,8 @@ private:
     int m_lastShown;
     bool m_graph;
     bool m_decimals;
+    bool m_compoundsOnly;
+    std::optional<choiceforms::MAnswerLookWatch> m_looks;
     MShownSolutions m_shown;
     int m_next = 1;
     bool m_wantCompound = false;
@@ -327,7 +346,7 @@ bool MCompoundInequalitiesGenerator::makeSide(const MCompoundInequalitiesFields&
 {
     const int top = MAbsValueInequalitiesGenerator::largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
-    if (o.m_nComplexity == 0)
+    if (o.m_nComplexity == kCompoundOneStepParts)
         side = randomOneOperationExpression(x, top, kind, values, o.m_bTreatTenMinusX != 0);
     else
         side = randomLinearExpression(x, top, kind, &values[0], &values[1], 0);
@@ -354,7 +373,7 @@ bool MCompoundInequalitiesGenerator::makePart(const MCompoundInequalitiesFields&
             left = *given;
         else if (!makeSide(o, x, values, left))
             continue;
-        if (o.m_nComplexity != 2) {
+        if (o.m_nComplexity != kCompoundVariableOnBothSides) {
             // The number E is worth at a boundary t.
             MExpression value = left;
             value.substituteVariable(letter, randomNumber(-top, top, kind), 0);
@@ -513,7 +532,7 @@ bool MCompoundInequalitiesGenerator::makeCompound(const MCompoundInequalitiesFie
     if (orKind)
         return makeOrCompound(o, x, special, signature, budget, compound);
     const int format = o.m_nConjunctionFormat;
-    if (format == 0 || (format == 2 && randomChance(chance::kHalf)))
+    if (format == kAndAsDoubleInequality || (format == kAndEitherWay && randomChance(chance::kHalf)))
         return makeDoubleInequality(o, x, special, signature, budget, compound);
     return makeAndCompound(o, x, special, signature, budget, compound);
 }
@@ -536,7 +555,8 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion(const MCompoundInequalit
     bool orKind = false;
     while (!sound && budget.spend()) {
         const bool special = o.m_bIncludeSpecialCases != 0 && randomChance(kSpecialChance);
-        orKind = o.m_nJunctionType == 1 || (o.m_nJunctionType == 2 && randomChance(chance::kHalf));
+        orKind = o.m_nJunctionType == kJunctionOr
+            || (o.m_nJunctionType == kJunctionEither && randomChance(chance::kHalf));
         if (!makeCompound(o, x, orKind, special, signature, budget, given))
             break;
         if (decimals && given.getMaxDecimalPlaces() > places)
@@ -564,7 +584,7 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion(const MCompoundInequalit
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
 
-    ChoiceOffers offers(*question, graph, decimals);
+    ChoiceOffers offers(*question, graph, decimals, o.m_bIncludeSpecialCases == 0);
     offers.shown(line);
     offers.answerIs(solution);
     if (sound)

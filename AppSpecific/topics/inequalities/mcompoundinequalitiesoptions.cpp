@@ -64,7 +64,7 @@ void MCompoundInequalitiesOptions::followOptions()
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
-    m_ui->IDC_SUBVAR2->setEnabled(m_nComplexity == 0);
+    m_ui->IDC_SUBVAR2->setEnabled(m_nComplexity == kCompoundOneStepParts);
 }
 
 void MCompoundInequalitiesOptions::setEasyOptions()

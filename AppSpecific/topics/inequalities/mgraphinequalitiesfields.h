@@ -6,7 +6,12 @@
 // that the dialog's samples follow settings not yet confirmed. The two
 // copies pass to each other whole.
 
+#include "inequalityoptionvalues.h"
+
 #include <QtGlobal>
+
+// How often the variable is written negated, as the option numbers it.
+enum MGraphInequalityNegation { kNegationNever = 0, kNegationSometimes = 1, kNegationAlways = 2 };
 
 struct MGraphInequalitiesFields
 {

@@ -96,12 +96,13 @@ MInequality MGraphInequalitiesGenerator::makeInequality(const MGraphInequalities
     const int relation = randomInequalitySign();
     signature[1] = relation;
     MExpression side = randomVariable();
-    if (o.m_nNegation == 2 || (o.m_nNegation == 1 && randomChance(chance::kHalf))) {
+    if (o.m_nNegation == kNegationAlways || (o.m_nNegation == kNegationSometimes && randomChance(chance::kHalf))) {
         side = side.buildNegation();
         signature[2] = 1;
     }
     MInequality given;
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf))) {
+    if (o.m_nVariableSide == kVariableOnLeft
+        || (o.m_nVariableSide == kVariableOnEitherSide && randomChance(chance::kHalf))) {
         given = MInequality(side, relation, boundary);
         signature[3] = 1;
     } else {

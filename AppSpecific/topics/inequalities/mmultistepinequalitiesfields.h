@@ -6,7 +6,12 @@
 // the question maker reads, so that the dialog's samples follow settings not
 // yet confirmed. The two copies pass to each other whole.
 
+#include "inequalityoptionvalues.h"
+
 #include <QtGlobal>
+
+// How often the sides need distributing, as the option numbers it.
+enum MMultiStepDistributing { kDistributeNone = 0, kDistributeOnce = 1, kDistributeTwice = 2 };
 
 struct MMultiStepInequalitiesFields
 {

@@ -179,9 +179,9 @@ bool MMultiStepInequalitiesGenerator::makeInequality(const MMultiStepInequalitie
     const int top = multiStepLargestNumber(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     maxPlaces = randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
-    auto* build = o.m_nComplexity == 2 ? makeSidesDistributeTwice
-        : o.m_nComplexity == 1         ? makeSidesDistributeOnce
-                                       : makeSidesNoDistribution;
+    auto* build = o.m_nComplexity == kDistributeTwice ? makeSidesDistributeTwice
+        : o.m_nComplexity == kDistributeOnce          ? makeSidesDistributeOnce
+                                                      : makeSidesNoDistribution;
     MExpression p;
     MExpression q;
     for (;;) {
@@ -196,7 +196,8 @@ bool MMultiStepInequalitiesGenerator::makeInequality(const MMultiStepInequalitie
             break;
     }
     relation = randomInequalitySign();
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
+    if (o.m_nVariableSide == kVariableOnLeft
+        || (o.m_nVariableSide == kVariableOnEitherSide && randomChance(chance::kHalf)))
         given = MInequality(p, relation, q);
     else
         given = MInequality(q, relation, p);
@@ -245,7 +246,9 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion(const MMultiStepInequal
         } else if (settleConstantInequality(given, t, line2)) {
             line1 = line2;
             line1.setLength(kWorkLineInches);
-            a = MInequality(x, lastSolvedRelation, randomNumber(top, top, kind));
+            // The wrong rays' seed, written as solved boundaries are: beside a
+            // special answer no ray may print a mixed number that no answer does.
+            a = MInequality(x, lastSolvedRelation, writtenAsSolved(randomNumber(top, top, kind)));
             special = true;
         } else {
             // Neither linear nor constant: not a question of this topic.

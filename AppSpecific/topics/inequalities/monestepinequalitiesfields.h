@@ -6,7 +6,16 @@
 // the question maker reads, so that the dialog's samples follow settings not
 // yet confirmed. The two copies pass to each other whole.
 
+#include "inequalityoptionvalues.h"
+
 #include <QtGlobal>
+
+// The operation that solves the inequality, as the option numbers it.
+enum MOneStepInequalityOperation {
+    kSolveByAddingOrSubtracting = 0,
+    kSolveByMultiplyingOrDividing = 1,
+    kSolveByAnyOperation = 2
+};
 
 struct MOneStepInequalitiesFields
 {

@@ -93,10 +93,10 @@ void MOneStepInequalitiesGenerator::writeOptionTexts(const MOneStepInequalitiesF
     CString& title = texts.description;
     texts.directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
     switch (o.m_nComplexity) {
-    case 0:
+    case kSolveByAddingOrSubtracting:
         title = "Solving One-Step Inequalities by Adding/Subtracting";
         break;
-    case 1:
+    case kSolveByMultiplyingOrDividing:
         title = "Solving One-Step Inequalities by Multiplying/Dividing";
         break;
     default:
@@ -104,13 +104,13 @@ void MOneStepInequalitiesGenerator::writeOptionTexts(const MOneStepInequalitiesF
         break;
     }
     switch (o.m_nNumberFormat) {
-    case 0:
+    case kInequalityIntegers:
         title += " Integers";
         break;
-    case 1:
+    case kInequalityFractions:
         title += " Fractions";
         break;
-    case 2:
+    case kInequalityDecimals:
         title += " Decimals";
         break;
     default:
@@ -132,7 +132,8 @@ bool MOneStepInequalitiesGenerator::makeInequality(const MOneStepInequalitiesFie
     if (!makeOneStepSides(sides, x, n, f, e, r, nValue, fValue))
         return false;
     const int relation = randomInequalitySign();
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
+    if (o.m_nVariableSide == kVariableOnLeft
+        || (o.m_nVariableSide == kVariableOnEitherSide && randomChance(chance::kHalf)))
         given = MInequality(e, relation, r);
     else
         given = MInequality(r, relation, e);

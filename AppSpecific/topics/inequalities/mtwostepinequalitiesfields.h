@@ -6,6 +6,8 @@
 // the question maker reads, so that the dialog's samples follow settings not
 // yet confirmed. The two copies pass to each other whole.
 
+#include "inequalityoptionvalues.h"
+
 #include <QtGlobal>
 
 struct MTwoStepInequalitiesFields

@@ -84,7 +84,8 @@ bool MTwoStepInequalitiesGenerator::makeInequality(const MTwoStepInequalitiesFie
     if (!makeTwoStepSides(sides, budget, e, r, signature))
         return false;
     signature[4] = randomInequalitySign();
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
+    if (o.m_nVariableSide == kVariableOnLeft
+        || (o.m_nVariableSide == kVariableOnEitherSide && randomChance(chance::kHalf)))
         given = MInequality(e, signature[4], r);
     else
         given = MInequality(r, signature[4], e);

@@ -6,6 +6,14 @@
 
 #include <QtGlobal>
 
+// How far the shown equations are solved already, as the option numbers it.
+enum MEqSystemSubstitutionComplexity {
+    kBothSolvedForY = 0,
+    kOneSolvedForY = 1,
+    kNoneSolvedWithCoefficientOne = 2,
+    kNoneSolvedNoCoefficientOne = 3
+};
+
 struct MEqSystemSubstitutionFields
 {
     qint32 p_bMultipleChoice = 0;

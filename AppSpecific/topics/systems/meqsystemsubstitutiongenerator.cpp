@@ -94,14 +94,14 @@ bool MEqSystemSubstitutionGenerator::chooseCoefficients(const MEqSystemSubstitut
             s.b1 = 1;
         }
         switch (o->p_nComplexity) {
-        case 0:
+        case kBothSolvedForY:
             s.b1 = 1;
             s.b2 = 1;
             break;
-        case 1:
+        case kOneSolvedForY:
             s.b1 = 1;
             break;
-        case 2:
+        case kNoneSolvedWithCoefficientOne:
             if (randomChance(kXCoefficientOneChance))
                 s.a1 = 1;
             else
@@ -136,13 +136,15 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent(const MEqSystem
     system.sound = system.sound && within;
 
     s.kind = kSystemOneSolution;
-    system.specialCases = o->p_bIncludeSpecialCases && o->p_nComplexity != 0;
+    system.specialCases = o->p_bIncludeSpecialCases && o->p_nComplexity != kBothSolvedForY;
     const bool horizontalFirst = s.a1 == 0 && s.b1 == 1;
-    if (o->p_bIncludeSpecialCases && o->p_nComplexity != 0 && !horizontalFirst && randomChance(kSpecialChance)) {
+    if (o->p_bIncludeSpecialCases && o->p_nComplexity != kBothSolvedForY && !horizontalFirst
+        && randomChance(kSpecialChance)) {
         int h = 1;
         for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
             h = randomInt(-kLargestMultiple, kLargestMultiple, true);
-            const bool makesPlusOne = o->p_nComplexity == 3 && (h * s.a1 == 1 || h * s.b1 == 1);
+            const bool makesPlusOne
+                = o->p_nComplexity == kNoneSolvedNoCoefficientOne && (h * s.a1 == 1 || h * s.b1 == 1);
             if (h != 1 && !makesPlusOne)
                 break;
         }
@@ -168,11 +170,11 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent(const MEqSystem
     system.shown1 = system.line1.toStandardEquation();
     system.shown2 = system.line2.toStandardEquation();
     MEquation solved;
-    if (o->p_nComplexity == 0 || o->p_nComplexity == 1) {
+    if (o->p_nComplexity == kBothSolvedForY || o->p_nComplexity == kOneSolvedForY) {
         system.sound = system.sound && system.shown1.solveForVariable(kLetterY, solved, kSimplifyWithDivision);
         system.shown1 = solved;
     }
-    if (o->p_nComplexity == 0) {
+    if (o->p_nComplexity == kBothSolvedForY) {
         system.sound = system.sound && system.shown2.solveForVariable(kLetterY, solved, kSimplifyWithDivision);
         system.shown2 = solved;
     }
@@ -181,7 +183,7 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent(const MEqSystem
     // Where both lines are shown in one form (both solved for y, or both in
     // standard form) the same two lines in the other order are the same
     // system; under complexity 1 only the first is solved, so its order shows.
-    system.linesInEitherOrder = o->p_nComplexity != 1;
+    system.linesInEitherOrder = o->p_nComplexity != kOneSolvedForY;
     system.kind = s.kind;
     system.x0 = s.x0;
     system.y0 = s.y0;

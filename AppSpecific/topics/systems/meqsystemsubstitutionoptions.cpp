@@ -48,7 +48,7 @@ void MEqSystemSubstitutionOptions::updateRangeLabel()
     updateData(true);
     showSystemRange(m_ui->rangeLabel, p_nNumberSize);
     // Two equations solved for y make no special case.
-    const bool special = p_nComplexity != 0;
+    const bool special = p_nComplexity != kBothSolvedForY;
     m_ui->IDC_INCLUDESPECIAL->setEnabled(special);
     if (!special)
         m_ui->IDC_INCLUDESPECIAL->setChecked(false);

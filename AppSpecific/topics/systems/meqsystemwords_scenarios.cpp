@@ -47,7 +47,8 @@ const char* oneOfTwo(int p, const char* first, const char* second)
     return randomChance(p) ? first : second;
 }
 
-bool isOne(double n)
+// n is 1, rounding noise aside.
+bool isApproxOne(double n)
 {
     return isApproxEqual(n, 1.0, kApproxFactor);
 }
@@ -56,7 +57,7 @@ bool isOne(double n)
 CString quantity(double n, const Item& item)
 {
     CString text;
-    if (isOne(n))
+    if (isApproxOne(n))
         text.format("1 %s", item.singular);
     else
         text.format("%g %s", n, item.plural);
@@ -99,8 +100,8 @@ bool MEqSystemWordsProblem::makeSumDifferenceProblem(int* /*signature*/)
     }
     if (m_dValue2 < m_dValue1)
         std::swap(m_dValue1, m_dValue2);
-    const char* ending = oneValue ? oneOfTwo(50, "What is the smaller number?", "Find the smaller number.")
-                                  : oneOfTwo(50, "What are the numbers?", "Find the numbers.");
+    const char* ending = oneValue ? oneOfTwo(chance::kHalf, "What is the smaller number?", "Find the smaller number.")
+                                  : oneOfTwo(chance::kHalf, "What are the numbers?", "Find the numbers.");
     const double sum = m_dValue1 + m_dValue2;
     const double difference = m_dValue2 - m_dValue1;
     if (randomChance(chance::kThird)) {
@@ -128,7 +129,7 @@ bool MEqSystemWordsProblem::makeSumDifferenceProblem(int* /*signature*/)
 bool MEqSystemWordsProblem::makeCurrentProblem(int* /*signature*/)
 {
     const bool oneValue = options.p_bXOnly != 0;
-    const char* unit = oneOfTwo(50, "mph", "km/h");
+    const char* unit = oneOfTwo(chance::kHalf, "mph", "km/h");
     m_strUnit1 = m_strUnit2 = unit;
     const bool boat = randomChance(chance::kHalf);
     bool drawn = false;
@@ -148,16 +149,18 @@ bool MEqSystemWordsProblem::makeCurrentProblem(int* /*signature*/)
         m_strLabel1 = "Boat:";
         m_strLabel2 = "Current:";
         const char* text = oneOfThree<const char*>(
-            33, 50, "Traveling downstream a certain boat went %g %s.  Traveling upstream it only went %g %s.  ",
+            chance::kThird, chance::kHalf,
+            "Traveling downstream a certain boat went %g %s.  Traveling upstream it only went %g %s.  ",
             "Going down the river a boat went %g %s.  Going up the river it only went %g %s.  ",
             "Traveling with the current a certain boat went %g %s.  Against the same current it only went %g %s.  ");
         m_strProblem = formatted(text, with, unit, against, unit);
         m_strProblem += oneValue
-            ? oneOfThree<const char*>(33, 50, "Find the speed of the boat in still water.",
+            ? oneOfThree<const char*>(chance::kThird, chance::kHalf, "Find the speed of the boat in still water.",
                                       "How fast would the boat go if there were no current?",
                                       "Find the speed of the boat if there were no current.")
             : oneOfThree<const char*>(
-                33, 50, "Find the speed of the boat in still water and the speed of the current.",
+                chance::kThird, chance::kHalf,
+                "Find the speed of the boat in still water and the speed of the current.",
                 "What is the speed of the current?  How fast would the boat go if there were no current?",
                 "Find the current and the speed of the boat if there were no current.");
     } else {
@@ -174,10 +177,10 @@ bool MEqSystemWordsProblem::makeCurrentProblem(int* /*signature*/)
                                      c(city), with, unit, against, unit);
         }
         m_strProblem += oneValue
-            ? oneOfTwo(50, "How fast would the plane fly if there were no wind?",
+            ? oneOfTwo(chance::kHalf, "How fast would the plane fly if there were no wind?",
                        "Find the speed of the plane if there were no wind.")
             : oneOfThree<const char*>(
-                33, 50, "Find the speed of the plane in still air and the speed of the wind.",
+                chance::kThird, chance::kHalf, "Find the speed of the plane in still air and the speed of the wind.",
                 "What is the speed of the wind?  How fast would the plane go if there were no wind?",
                 "Find the speed of the wind and the speed of the plane in still air.");
     }
@@ -201,9 +204,10 @@ bool MEqSystemWordsProblem::makeFundraiserProblem(int* signature)
     Item item2{};
     switch (category) {
     case 1:
-        item1 = oneOfThree<Item>(33, 50, { "cherry pies", "cherry pie" }, { "blueberry pies", "blueberry pie" },
+        item1 = oneOfThree<Item>(chance::kThird, chance::kHalf,
+                                 { "cherry pies", "cherry pie" }, { "blueberry pies", "blueberry pie" },
                                  { "apple pies", "apple pie" });
-        item2 = oneOfThree<Item>(33, 50, { "blackberry pies", "blackberry pie" },
+        item2 = oneOfThree<Item>(chance::kThird, chance::kHalf, { "blackberry pies", "blackberry pie" },
                                  { "lemon meringue pies", "lemon meringue pie" }, { "pumpkin pies", "pumpkin pie" });
         break;
     case 2: {
@@ -227,19 +231,22 @@ bool MEqSystemWordsProblem::makeFundraiserProblem(int* signature)
         break;
     case 4:
         item1 = oneOfThree<Item>(
-            33, 50, { "packages of chocolate chip cookie dough", "package of chocolate chip cookie dough" },
+            chance::kThird, chance::kHalf,
+            { "packages of chocolate chip cookie dough", "package of chocolate chip cookie dough" },
             { "packages of sugar cookie dough", "package of sugar cookie dough" },
             { "packages of white chocolate chip cookie dough", "package of white chocolate chip cookie dough" });
         item2 = oneOfThree<Item>(
-            33, 50, { "packages of double chocolate cookie dough", "package of double chocolate cookie dough" },
+            chance::kThird, chance::kHalf,
+            { "packages of double chocolate cookie dough", "package of double chocolate cookie dough" },
             { "packages of gingerbread cookie dough", "package of gingerbread cookie dough" },
             { "packages of oatmeal cookie dough", "package of oatmeal cookie dough" });
         break;
     case 5:
-        item1 = oneOfThree<Item>(33, 50, { "New York style cheesecakes", "New York style cheesecake" },
+        item1 = oneOfThree<Item>(chance::kThird, chance::kHalf,
+                                 { "New York style cheesecakes", "New York style cheesecake" },
                                  { "French silk cheesecakes", "French silk cheesecake" },
                                  { "pecan cheesecakes", "pecan cheesecake" });
-        item2 = oneOfThree<Item>(33, 50, { "strawberry cheesecakes", "strawberry cheesecake" },
+        item2 = oneOfThree<Item>(chance::kThird, chance::kHalf, { "strawberry cheesecakes", "strawberry cheesecake" },
                                  { "chocolate marble cheesecakes", "chocolate marble cheesecake" },
                                  { "apple cheesecakes", "apple cheesecake" });
         break;
@@ -268,10 +275,10 @@ bool MEqSystemWordsProblem::makeFundraiserProblem(int* signature)
     m_strProblem += formatted("%s sold %s and %s for a total of %s.  ", c(m_strName2), c(quantity(m_dA2, item1)),
                               c(quantity(m_dB2, item2)), c(formatMoney(m_dC2)));
     if (oneValue)
-        m_strProblem += formatted(oneOfTwo(50, "Find the cost of one %s.", "How much does one %s cost?"),
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the cost of one %s.", "How much does one %s cost?"),
                                   item1.singular);
     else
-        m_strProblem += formatted(oneOfTwo(50, "Find the cost each of one %s and one %s.",
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the cost each of one %s and one %s.",
                                            "What is the cost each of one %s and one %s?"),
                                   item1.singular, item2.singular);
     coefficientSignature(signature);
@@ -292,13 +299,13 @@ bool MEqSystemWordsProblem::makeLandscapingProblem(int* signature)
     if (randomChance(chance::kQuarter))
         first = { "grass sod", { "ft\u00b2 of grass sod", "ft\u00b2 of grass sod" } };
     else
-        first = oneOfThree<Plant>(33, 50, { "rose bushes", { "rose bushes", "rose bush" } },
+        first = oneOfThree<Plant>(chance::kThird, chance::kHalf, { "rose bushes", { "rose bushes", "rose bush" } },
                                   { "hostas", { "hostas", "hosta" } }, { "daylilies", { "daylilies", "daylily" } });
     Plant second{};
     if (randomChance(chance::kQuarter))
         second = { "ornamental grass", { "bunches of ornamental grass", "bunch of ornamental grass" } };
     else
-        second = oneOfThree<Plant>(33, 50, { "shrubs", { "shrubs", "shrub" } },
+        second = oneOfThree<Plant>(chance::kThird, chance::kHalf, { "shrubs", { "shrubs", "shrub" } },
                                    { "geraniums", { "geraniums", "geranium" } },
                                    { "ivy", { "pots of ivy", "pot of ivy" } });
     m_dValue1 = randomInRange(2.4, 12);
@@ -317,10 +324,10 @@ bool MEqSystemWordsProblem::makeLandscapingProblem(int* signature)
     m_strProblem += formatted("%s spent %s on %s and %s.  ", c(m_strName2), c(formatMoney(m_dC2)),
                               c(quantity(m_dA2, first.item)), c(quantity(m_dB2, second.item)));
     if (oneValue)
-        m_strProblem += formatted(oneOfTwo(50, "Find the cost of one %s.", "What is the cost of one %s?"),
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the cost of one %s.", "What is the cost of one %s?"),
                                   first.item.singular);
     else
-        m_strProblem += formatted(oneOfTwo(50, "Find the cost of one %s and the cost of one %s.",
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the cost of one %s and the cost of one %s.",
                                            "What is the cost of one %s and the cost of one %s?"),
                                   first.item.singular, second.item.singular);
     coefficientSignature(signature);
@@ -365,7 +372,7 @@ bool MEqSystemWordsProblem::makeTicketsProblem(int* signature)
                               c(formatMoney(m_dC2)), c(quantity(m_dA2, first.item)),
                               c(quantity(m_dB2, second.item)));
     if (oneValue)
-        m_strProblem += formatted(oneOfTwo(50, "Find the price of %s.", "What is the price of %s?"),
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the price of %s.", "What is the price of %s?"),
                                   first.withArticle);
     else if (randomChance(chance::kHalf))
         m_strProblem += formatted("Find the price of %s and the price of %s.", first.withArticle, second.withArticle);
@@ -395,8 +402,8 @@ bool MEqSystemWordsProblem::makeVansAndBusesProblem(int* signature)
     const int n = sizeLimit();
     const bool solvable = makeCoefficients(1, n, 1, n, 1);
 
-    auto vans = [](double count) { return isOne(count) ? CString("1 van") : formatted("%g vans", count); };
-    auto buses = [](double count) { return isOne(count) ? CString("1 bus") : formatted("%g buses", count); };
+    auto vans = [](double count) { return isApproxOne(count) ? CString("1 van") : formatted("%g vans", count); };
+    auto buses = [](double count) { return isApproxOne(count) ? CString("1 bus") : formatted("%g buses", count); };
     if (randomChance(chance::kHalf))
         m_strProblem = formatted("The senior classes at High School A and High School B planned separate trips to "
                                  "%s.  ",
@@ -409,12 +416,13 @@ bool MEqSystemWordsProblem::makeVansAndBusesProblem(int* signature)
                               c(vans(m_dA1)), c(buses(m_dB1)), m_dC1);
     m_strProblem += formatted("High School B rented and filled %s and %s with %g students.  ", c(vans(m_dA2)),
                               c(buses(m_dB2)), m_dC2);
-    m_strProblem += oneOfTwo(50, "Each van and each bus carried the same number of students.  ",
+    m_strProblem += oneOfTwo(chance::kHalf, "Each van and each bus carried the same number of students.  ",
                              "Every van had the same number of students in it as did the buses.  ");
     if (oneValue)
-        m_strProblem += oneOfTwo(50, "How many students rode in each van?", "Find the number of students in each van.");
+        m_strProblem += oneOfTwo(chance::kHalf,
+                                 "How many students rode in each van?", "Find the number of students in each van.");
     else
-        m_strProblem += oneOfTwo(50, "Find the number of students in each van and in each bus.",
+        m_strProblem += oneOfTwo(chance::kHalf, "Find the number of students in each van and in each bus.",
                                  "How many students can a van carry?  How many students can a bus carry?");
     coefficientSignature(signature);
     return solvable;
@@ -450,7 +458,8 @@ bool MEqSystemWordsProblem::makeRoundTripProblem(int* signature)
             continue;
         const bool r1 = isNearInteger(t1 / (t2 * step), kNearIntegerFactor);
         const bool r2 = isNearInteger(t2 / (t1 * step), kNearIntegerFactor);
-        if ((m_nComplexityUsed == 1 && !r1 && !r2) || (m_nComplexityUsed == 2 && (r1 || r2)))
+        if ((m_nComplexityUsed == kWordsMultiplyOne && !r1 && !r2)
+            || (m_nComplexityUsed == kWordsMultiplyBoth && (r1 || r2)))
             continue;
         accepted = boat || (t1 <= 30 && t2 <= 30);
     }
@@ -466,21 +475,21 @@ bool MEqSystemWordsProblem::makeRoundTripProblem(int* signature)
 
     m_strProblem = formatted("A %s traveled %g miles %s and back.  ", vehicle, distance, c(direction));
     if (!boat)
-        m_strProblem += isOne(t1) ? CString("The trip there was in the same direction as the wind.  It only took 1 "
-                                            "hour.  ")
-                                  : formatted("The trip there was with the wind.  It took %g hours.  The trip back "
-                                              "was into the wind.  ",
-                                              t1);
+        m_strProblem += isApproxOne(t1)
+            ? CString("The trip there was in the same direction as the wind.  It only took 1 hour.  ")
+            : formatted("The trip there was with the wind.  It took %g hours.  The trip back was into the wind.  ", t1);
     else
-        m_strProblem += isOne(t1) ? CString("The trip downstream took 1 hour.  ")
-                                  : formatted("The trip downstream took %g hours.  ", t1);
-    m_strProblem += isOne(t2) ? CString("The trip back took 1 hour.  ") : formatted("The trip back took %g hours.  ", t2);
+        m_strProblem += isApproxOne(t1) ? CString("The trip downstream took 1 hour.  ")
+                                        : formatted("The trip downstream took %g hours.  ", t1);
+    m_strProblem += isApproxOne(t2) ? CString("The trip back took 1 hour.  ")
+                                    : formatted("The trip back took %g hours.  ", t2);
     if (oneValue)
-        m_strProblem += formatted(oneOfTwo(50, "Find the speed of the %s in still %s.",
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "Find the speed of the %s in still %s.",
                                            "What is the speed of the %s in still %s?"),
                                   vehicle, medium);
     else
-        m_strProblem += formatted(oneOfTwo(50, "Find the speed of the %s in still %s and the speed of the %s.",
+        m_strProblem += formatted(oneOfTwo(chance::kHalf,
+                                           "Find the speed of the %s in still %s and the speed of the %s.",
                                            "What is the speed of the %s in still %s?  What is the speed of the %s?"),
                                   vehicle, medium, agent);
     m_dA1 = m_dB1 = t1;
@@ -510,21 +519,23 @@ bool MEqSystemWordsProblem::makeDigitReversalProblem(int* /*signature*/)
     if (randomChance(chance::kHalf)) {
         m_strProblem = formatted("The sum of the digits of a certain two-digit number is %i.  ", digitSum);
         if (smaller)
-            m_strProblem += formatted(oneOfTwo(50, "When you reverse its digits you decrease the number by %i.  ",
+            m_strProblem += formatted(oneOfTwo(chance::kHalf,
+                                               "When you reverse its digits you decrease the number by %i.  ",
                                                "Reversing its digits decreases the number by %i.  "),
                                       change);
         else
-            m_strProblem += formatted(oneOfTwo(50, "When you reverse its digits you increase the number by %i.  ",
+            m_strProblem += formatted(oneOfTwo(chance::kHalf,
+                                               "When you reverse its digits you increase the number by %i.  ",
                                                "Reversing its digits increases the number by %i.  "),
                                       change);
-        m_strProblem += oneOfTwo(50, "What is the number?", "Find the number.");
+        m_strProblem += oneOfTwo(chance::kHalf, "What is the number?", "Find the number.");
     } else {
         m_strProblem = formatted(smaller ? "When you reverse the digits in a certain two-digit number you decrease "
                                            "its value by %i.  "
                                          : "When you reverse the digits in a certain two-digit number you increase "
                                            "its value by %i.  ",
                                  change);
-        m_strProblem += formatted(oneOfTwo(50, "What is the number if the sum of its digits is %i?",
+        m_strProblem += formatted(oneOfTwo(chance::kHalf, "What is the number if the sum of its digits is %i?",
                                            "Find the number if the sum of its digits is %i."),
                                   digitSum);
     }

@@ -7,6 +7,14 @@
 
 #include <QtGlobal>
 
+// How the system is solved by elimination, as the option numbers it.
+enum MEqSystemWordsComplexity {
+    kWordsAddOrSubtract = 0,
+    kWordsMultiplyOne = 1,
+    kWordsMultiplyBoth = 2,
+    kWordsAnyComplexity = 3
+};
+
 struct MEqSystemWordsFields
 {
     static constexpr int kScenarioCount = 8;

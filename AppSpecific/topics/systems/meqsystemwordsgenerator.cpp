@@ -27,9 +27,12 @@
 #include "util/numerichelpers.h"
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "topicsupport/topicvalues.h"
 #include "topicsupport/topicquestions.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +44,6 @@ namespace {
 
 const int kSizeLimits[] = { 6, 8, 10, 12, 14, 16, 18, 20, 50, 100 };
 constexpr int kSizeLimitFallback = 13;
-constexpr int kAnyComplexity = 3;
-constexpr int kHighestComplexityUsed = 2;
 constexpr int kDecimalFormat = 1;
 constexpr int kTenthsChance = 80;
 constexpr double kTenths = 0.1;
@@ -77,7 +78,7 @@ const char kDescription[] = "Systems of Equations Word Problems";
 using topicvalue::approx;
 
 // x is a whole number, rounding noise aside.
-bool isNearlyWhole(double x)
+bool isApproxWhole(double x)
 {
     return approx(x, std::round(x));
 }
@@ -118,6 +119,20 @@ CString choiceValueText(double value, int money, const CString& unit, double ste
     if (unit.isEmpty())
         return number;
     return number + " " + unit;
+}
+
+// Whether a value of the choice is written with a zero at its last place
+// ("13.0 mph", "$4.50"). Whole values, and cents in tens, end so at the
+// step's places now and then, and an answer that does among wrong choices
+// that all do not (or the other way round) would stand out by it.
+bool showsTrailingZero(const MMathList& choice)
+{
+    static const QRegularExpression kTrailingZero(QStringLiteral("\\.\\d*0(?!\\d)"));
+    for (int i = 0; i < choice.count(); ++i) {
+        if (kTrailingZero.match(choice.at(i)->toText().toQString()).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -184,13 +199,13 @@ bool MEqSystemWordsProblem::makeCoefficients(double aMin, double aMax, double bM
         b2 = draw(bMin, bMax);
         bool shaped = true;
         switch (m_nComplexityUsed) {
-        case 0:
+        case kWordsAddOrSubtract:
             if (randomChance(kEqualColumnChance))
                 b2 = b1;
             else
                 a2 = a1;
             break;
-        case 1: {
+        case kWordsMultiplyOne: {
             // One column a multiple of the other, the other column apart.
             const bool multipleOfB = randomChance(kEqualColumnChance);
             double& base = multipleOfB ? b1 : a1;
@@ -209,8 +224,8 @@ bool MEqSystemWordsProblem::makeCoefficients(double aMin, double aMax, double bM
             }
             break;
         }
-        case 2: {
-            auto divides = [](double p, double q) { return isNearlyWhole(p / q) || isNearlyWhole(q / p); };
+        case kWordsMultiplyBoth: {
+            auto divides = [](double p, double q) { return isApproxWhole(p / q) || isApproxWhole(q / p); };
             shaped = false;
             for (int redraw = 0; !shaped && redraw < kRandomRedrawCap; ++redraw) {
                 a1 = draw(aMin, aMax);
@@ -268,8 +283,9 @@ bool MEqSystemWordsProblem::buildProblem(MMathList& body, MMathList& answer, int
     const MEqSystemWordsFields* o = &options;
     resetProblem();
     const int complexity = o->p_nComplexity;
-    m_nComplexityUsed = complexity >= 0 && complexity < kAnyComplexity ? complexity
-                                                                        : randomInt(0, kHighestComplexityUsed);
+    m_nComplexityUsed = complexity >= kWordsAddOrSubtract && complexity < kWordsAnyComplexity
+        ? complexity
+        : randomInt(kWordsAddOrSubtract, kWordsMultiplyBoth);
     randomPerson(m_strName1, m_strPronoun1, m_strPossessive1);
     bool sound = false;
     for (int draw = 0; !sound && draw < kRandomRedrawCap; ++draw) {
@@ -338,11 +354,20 @@ MQuestion* MEqSystemWordsGenerator::makeQuestion(const MEqSystemWordsFields& opt
     question->setInstruction(CString(), false);
     question->setChoice(0, answer, true);
 
+    // At the last place shown, a candidate that would leave the answer the
+    // only choice shown with (or without) a trailing zero is passed over, for
+    // a bounded number of draws.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const bool answerZero = showsTrailingZero(answer);
+    bool zeroShared = false;
+    int passedOver = 0;
     int index = 1;
+    const MMathList exchanged = problem.makeAnswerList(problem.m_dValue2, problem.m_dValue1);
     if (problem.m_nScenario >= kFirstExchangedScenario && problem.m_nScenario <= kLastExchangedScenario
-        && randomChance(kExchangedChoiceChance)
-        && question->setChoice(1, problem.makeAnswerList(problem.m_dValue2, problem.m_dValue1), false))
+        && randomChance(kExchangedChoiceChance) && question->setChoice(1, exchanged, false)) {
         index = 2;
+        zeroShared = showsTrailingZero(exchanged) == answerZero;
+    }
     const int firstSteps = o->p_bXOnly ? kWrongStepsFirstAlone : kWrongSteps;
     for (int attempt = 0; sound && index < kChoicesMade && attempt < kRandomRedrawCap; ++attempt) {
         bool exhausted = false;
@@ -358,8 +383,16 @@ MQuestion* MEqSystemWordsGenerator::makeQuestion(const MEqSystemWordsFields& opt
             w1 = randomInt(kLowestTwoDigitWrong, kHighestTwoDigitWrong);
         if (problem.m_strUnit1 == problem.m_strUnit2 && approx(w1, problem.m_dValue2) && approx(w2, problem.m_dValue1))
             continue;
-        if (question->setChoice(index, problem.makeAnswerList(w1, w2), false))
+        const MMathList choice = problem.makeAnswerList(w1, w2);
+        const bool sharesZero = showsTrailingZero(choice) == answerZero;
+        if (index == lastShown && !zeroShared && !sharesZero && passedOver < choiceforms::kSameFormDraws) {
+            ++passedOver;
+            continue;
+        }
+        if (question->setChoice(index, choice, false)) {
+            zeroShared = zeroShared || (sharesZero && index <= lastShown);
             ++index;
+        }
     }
     sound = sound && index == kChoicesMade;
 

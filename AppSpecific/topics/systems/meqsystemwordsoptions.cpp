@@ -84,11 +84,11 @@ void MEqSystemWordsOptions::updateControlStates()
     // Vans and buses carry whole students.
     keepScenario(6, !decimals);
     // Sums and differences and the easy current only ever add or subtract.
-    keepScenario(1, p_nComplexity != 1 && p_nComplexity != 2);
-    keepScenario(2, p_nComplexity != 1 && p_nComplexity != 2);
+    keepScenario(1, p_nComplexity != kWordsMultiplyOne && p_nComplexity != kWordsMultiplyBoth);
+    keepScenario(2, p_nComplexity != kWordsMultiplyOne && p_nComplexity != kWordsMultiplyBoth);
     // Digits are whole and their system needs one multiplication.
-    keepScenario(8, (p_nComplexity == 1 || p_nComplexity == 3) && !decimals);
-    keepScenario(7, p_nComplexity != 0);
+    keepScenario(8, (p_nComplexity == kWordsMultiplyOne || p_nComplexity == kWordsAnyComplexity) && !decimals);
+    keepScenario(7, p_nComplexity != kWordsAddOrSubtract);
     bool any = false;
     for (int n = 1; n <= kScenarioCount; ++n)
         any = any || scenarioFlag(n);

@@ -6,6 +6,9 @@
 
 #include <QtGlobal>
 
+// The form the two inequalities are shown in, as the option numbers it.
+enum MInequalitySystemsForm { kStandardInequalityForm = 0, kSlopeInterceptInequalityForm = 1 };
+
 struct MInequalitySystemsFields
 {
     qint32 p_bMultipleChoice = 0;

@@ -118,7 +118,7 @@ bool MInequalitySystemsGenerator::makeSystem(const MInequalitySystemsFields& opt
     first = MLinearInequality(line1, randomInequalitySign());
     second = MLinearInequality(line2, randomInequalitySign());
     MVerticalList rows;
-    if (o->p_nInequalityForm == 1) {
+    if (o->p_nInequalityForm == kSlopeInterceptInequalityForm) {
         rows.appendObject(MMathObject(first.toSlopeInterceptInequality()));
         rows.appendObject(MMathObject(second.toSlopeInterceptInequality()));
     } else {

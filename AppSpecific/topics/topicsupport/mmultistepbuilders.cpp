@@ -57,12 +57,10 @@ using topicexpr::builtSum;
 using topicexpr::simplified;
 using topicexpr::simplifiedAt;
 
-MExpression difference(const MExpression& a, const MExpression& b)
+// a - b, simplified.
+MExpression simplifiedDifference(const MExpression& a, const MExpression& b)
 {
-    MExpression d;
-    a.buildDifference(d, b);
-    d.simplify(kSimplifyStandard);
-    return d;
+    return simplified(topicexpr::difference(a, b));
 }
 
 // w x with w's numeric fraction as the coefficient.
@@ -126,7 +124,7 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
                     } else {
                         right = randomTwoPartSum(x, n, kind, drawn, true);
                     }
-                    const MExpression e = difference(g, simplifiedAt(right, t));
+                    const MExpression e = simplifiedDifference(g, simplifiedAt(right, t));
                     if (truncatedSize(e) > 2 * n)
                         continue;
                     addConstantSide(right, e);
@@ -149,7 +147,7 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
             if (!found)
                 return false;
         }
-        const MExpression o = difference(left, right);
+        const MExpression o = simplifiedDifference(left, right);
         const bool hasVariable = o.hasVariables(false);
         if (!hasVariable && special) {
             const bool zero = isZero(o);
@@ -193,7 +191,7 @@ bool makeSidesDistributeOnce(const MExpression& x, int n, int kind, bool bothSid
             for (int attempt = 0; attempt < kRightTries && !found; ++attempt) {
                 const MExpression w = randomNumberWithValue(-n, n, kind, &signature[4], true);
                 right = multipleOf(x, w);
-                const MExpression e = difference(g, simplifiedAt(right, t));
+                const MExpression e = simplifiedDifference(g, simplifiedAt(right, t));
                 if (truncatedSize(e) > 5 * n)
                     continue;
                 addConstantSide(right, e);
@@ -202,7 +200,7 @@ bool makeSidesDistributeOnce(const MExpression& x, int n, int kind, bool bothSid
         }
         if (!found)
             continue;
-        const MExpression o = difference(left, right);
+        const MExpression o = simplifiedDifference(left, right);
         if (o.getDegree(false, false) != 0)
             return true;
         if (!identities)
@@ -248,7 +246,7 @@ bool makeSidesDistributeTwice(const MExpression& x, int n, int kind, bool bothSi
                 signature[5] = rightRecord[1];
                 MSolutionSet solutions;
                 MExpression v(1);
-                if (difference(left, right).solveLinear(solutions) && solutions.count() > 0) {
+                if (simplifiedDifference(left, right).solveLinear(solutions) && solutions.count() > 0) {
                     solutions.solutionAt(0, v);
                     v.simplify(kSimplifyStandard);
                 }
@@ -258,7 +256,7 @@ bool makeSidesDistributeTwice(const MExpression& x, int n, int kind, bool bothSi
             if (!found)
                 return false;
         }
-        if (difference(left, right).getDegree(false, false) != 0)
+        if (simplifiedDifference(left, right).getDegree(false, false) != 0)
             return true;
     }
     return false;
@@ -297,7 +295,7 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
                 } else {
                     continue;
                 }
-                c = difference(left, right);
+                c = simplifiedDifference(left, right);
                 if (c.getDegree(false, false) != 0)
                     continue;
                 double size = 0;

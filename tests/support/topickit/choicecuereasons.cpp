@@ -92,6 +92,29 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    // Inequalities
+    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
+      "words",
+      "an absolute value below a negative number has the answer \"No solution.\" and one above it \"All real "
+      "numbers.\": the two sets in words; beside either the other stands, and a third worded choice could only say "
+      "one of them again",
+      false, MCueSide::kAnswer },
+    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
+      "the count of terms",
+      "the inequality solved with its bars dropped is one ray, where the bars make an interval or two rays: the "
+      "wrong choice tests what the absolute value means, and no answer is a single ray",
+      false, MCueSide::kWrong },
+    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
+      "the count of numbers",
+      "the inequality solved with its bars dropped is one ray, where the bars make an interval or two rays: the "
+      "wrong choice tests what the absolute value means, and no answer is a single ray",
+      false, MCueSide::kWrong },
+    { "MMultiStepInequalitiesGenerator", "fractions, distributing twice on both sides, solve only",
+      "words",
+      "an inequality true for every value has the answer \"All real numbers.\" and one true for none \"No "
+      "solution.\": the two sets in words; beside either the other stands, and a third worded choice could only "
+      "say one of them again",
+      false, MCueSide::kAnswer },
     // Linear Equations and Inequalities
     { "MSlopeGenerator", "",
       "digits",
@@ -119,6 +142,12 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "
       "stands, and a third worded choice could only say one of them again",
       false, MCueSide::kAnswer },
+    { "MEqSystemGraphingGenerator", "Defaults|Medium|standard form with graphs",
+      "words",
+      "\"Infinite number of solutions\" beside a \"No solution\" answer asks whether two parallel lines are told "
+      "from one line drawn twice; sets of one equation form draw no system with infinitely many, so there only "
+      "wrong choices say it",
+      false, MCueSide::kWrong },
     { "MEqSystemEliminationGenerator", "",
       "words",
       "\"No solution\" and \"Infinite number of solutions\" are the two answers in words: beside either the other "

@@ -150,30 +150,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a value wrong choices alone take (Easy 6.8 %; 5 option cases of its tests)",
       true },
     // Inequalities
-    { "MMultiStepInequalitiesGenerator", "fractions, distributing twice on both sides, solve only",
-      "the count of numbers",
-      "1 option case of its tests", true },
-    { "MMultiStepInequalitiesGenerator", "fractions, distributing twice on both sides, solve only",
-      "words",
-      "1 option case of its tests", true },
-    { "MCompoundInequalitiesGenerator", "fractions, two-step parts, \"and\" written with and, solve only",
-      "fraction bars",
-      "1 option case of its tests", true },
-    { "MCompoundInequalitiesGenerator", "fractions, two-step parts, \"and\" written with and, solve only",
-      "the count of terms",
-      "1 option case of its tests", true },
-    { "MCompoundInequalitiesGenerator", "fractions, two-step parts, \"and\" written with and, solve only",
-      "the count of numbers",
-      "1 option case of its tests", true },
-    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
-      "the count of terms",
-      "1 option case of its tests", true },
-    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
-      "the count of numbers",
-      "1 option case of its tests", true },
-    { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
-      "words",
-      "1 option case of its tests", true },
     // Proportions and Percents
     // Linear Equations and Inequalities
     { "MLinearEquationsGenerator",
@@ -217,15 +193,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "option cases of its tests)",
       true },
     // Systems of Equations and Inequalities
-    { "MEqSystemGraphingGenerator", "Defaults|Medium|standard form with graphs",
-      "words",
-      "a value wrong choices alone take (\"Infinite number of solutions\" beside a \"No solution\" answer where "
-      "the presets draw no system with infinitely many; Defaults 15.6 %, Medium 15.9 %; 1 option case of its "
-      "tests)",
-      true, MCueSide::kWrong },
-    { "MEqSystemWordsGenerator", "decimals, any complexity, one value",
-      "trailing zeros",
-      "1 option case of its tests", true },
     // Exponents
     { "MExponentGenerator", "Medium|Hard",
       "letters",

@@ -4,6 +4,7 @@
 
 #include "inequalitiestopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
@@ -406,6 +407,18 @@ TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
     EXPECT_FALSE(ui.IDC_SUBVAR2->isEnabled());
     EXPECT_EQ(f.m_nQuestionType, 1);
     EXPECT_EQ(f.m_nDirections, 1);
+}
+
+TEST(AbsValueInequalitiesGenerator, AnAnswerOfNumbersIsNeverTheOnlyChoiceReadingOr)
+{
+    // Two rays joined by "or" stood among intervals and single rays (15 of
+    // 754 answers of numbers in the fractions case); the special answers,
+    // "No solution." beside "All real numbers.", are set aside.
+    const auto specialAnswer = [](const MExpQuestion& q) {
+        return q.choiceAt(q.getCorrectIndex()).at(0)->type() == kMathObjectSolutionSet;
+    };
+    expectNoCuesInLooks(absValueInequalitiesTopic(), absValueInequalitiesCases(), { QStringLiteral("words") }, 5,
+                        1000, 0.005, specialAnswer);
 }
 
 }  // namespace mabsvalueinequalities_test

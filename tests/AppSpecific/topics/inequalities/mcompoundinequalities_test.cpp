@@ -4,6 +4,7 @@
 #include "inequalitiestopics.h"
 
 #include "choicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"
@@ -198,6 +199,19 @@ TEST(CompoundInequalitiesGenerator, NoAnswerIsAloneInItsForm)
             EXPECT_GE(special, 2) << q->getQuestionText().constData();
         }
     }
+}
+
+TEST(CompoundInequalitiesGenerator, WithoutSpecialCasesNoWrongChoiceStandsApartFromTheCompounds)
+{
+    // An "and" answer is always an interval there: its parts solved alone
+    // (one number, two terms, often no bar) and "No solution" were choices
+    // that only wrong choices took, in every question of the solve-only case
+    // with "and" written out; among compounds alone the answer must not stand
+    // apart by its signs either.
+    const QStringList looks{ QStringLiteral("fraction bars"), QStringLiteral("the count of terms"),
+                             QStringLiteral("the count of numbers"), QStringLiteral("a leading sign"),
+                             QStringLiteral("words") };
+    expectNoCuesInLooks(compoundInequalitiesTopic(), compoundInequalitiesCases(), looks, 5, 300);
 }
 
 TEST(CompoundInequalitiesGenerator, DoubleInequalitiesPointOneWayMostlyLessThan)

@@ -5,6 +5,7 @@
 #include "inequalitiestopics.h"
 #include "lookcues.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"
@@ -170,6 +171,15 @@ TEST(MultiStepInequalitiesGenerator, AConstantInequalityGivesNoSolutionOrAllReal
     MLineGraph line(0, 5, 3.0);
     EXPECT_FALSE(settleConstantInequality(MInequality("2x < 4"), set, line));
     EXPECT_EQ(line.max(), 5);
+}
+
+TEST(MultiStepInequalitiesGenerator, BesideASpecialAnswerNoRayPrintsAMixedNumber)
+{
+    // The rays beside "No solution." or "All real numbers." had boundaries
+    // drawn as mixed numbers, which no solved answer prints: with fractions
+    // 10 % of the questions held a count of numbers only wrong choices took.
+    expectNoCuesInLooks(multiStepInequalitiesTopic(), multiStepInequalitiesCases(),
+                        { QStringLiteral("the count of numbers") }, 5, 300);
 }
 
 TEST(MultiStepInequalitiesGenerator, SpecialCasesComeOnlyWhenAskedAndAboutOneInFive)

@@ -4,6 +4,7 @@
 // and the stored form.
 
 #include "systemstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/systems/meqsystemwordsgenerator.h"
 #include "topics/systems/meqsystemwordsoptions.h"
@@ -141,6 +142,13 @@ TEST(EqSystemWordsGenerator, DecimalChoicesAreWrittenToTheStepsPlaces)
     problem.m_nScenario = 1;
     problem.m_strLabel1 = problem.m_strLabel2 = problem.m_strUnit1 = problem.m_strUnit2 = CString();
     EXPECT_EQ(problem.makeAnswerList(7, 1.25).at(0)->toText(), "7.00 and 1.25");
+}
+
+TEST(EqSystemWordsGenerator, NoAnswerIsAloneInItsTrailingZero)
+{
+    // With tenths a whole answer ("13.0 mph") stood among wrong choices that
+    // all ended otherwise (decimals with one value asked: 5.1 % of 1,000).
+    expectNoCuesInLooks(wordsTopic(), wordsCases(), { QStringLiteral("trailing zeros") }, 5, 1000);
 }
 
 TEST(EqSystemWordsGenerator, DigitReversalAnswersAreWholeAndTheirWrongOnesTwoDigit)
