@@ -86,69 +86,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "the count of numbers",
       "1 option case of its tests", true },
-    { "MLiteralEquationsGenerator",
-      "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
-      "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side 0",
-      "digits",
-      "a value wrong choices alone take (Easy 6.8 %; 4 option cases of its tests)", true },
-    { "MLiteralEquationsGenerator",
-      "variables 0, factoring 0, no numbers 1, one side 0|variables 0, factoring 0, no numbers 1, one side 1",
-      "a leading sign",
-      "2 option cases of its tests", true },
-    { "MLiteralEquationsGenerator",
-      "variables 0, factoring 0, no numbers 1, one side 0|variables 0, factoring 0, no numbers 1, one side 1",
-      "a plus between terms",
-      "2 option cases of its tests", true },
-    { "MLiteralEquationsGenerator",
-      "Easy|Hard|variables 0, factoring 1, no numbers 0, one side 0|variables 0, factoring 0, no numbers 0, one "
-      "side 1|variables 1, factoring 1, no numbers 0, one side 0|variables 1, factoring 1, no numbers 0, one side "
-      "1|variables 2, factoring 1, no numbers 0, one side 1|variables 0, factoring 1, no numbers 1, one side "
-      "0|variables 0, factoring 0, no numbers 0, one side 0|variables 0, factoring 1, no numbers 0, one side "
-      "1|variables 1, factoring 0, no numbers 0, one side 1|variables 1, factoring 1, no numbers 1, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 1|variables 1, factoring 0, no numbers 0, one side "
-      "0|variables 0, factoring 1, no numbers 1, one side 1|variables 2, factoring 1, no numbers 1, one side "
-      "0|variables 2, factoring 1, no numbers 0, one side 0",
-      "fraction bars",
-      "a value wrong choices alone take (Easy 91.0 %, Hard 86.1 %; 15 option cases of its tests)",
-      true },
-    { "MLiteralEquationsGenerator",
-      "Hard|variables 2, factoring 1, no numbers 1, one side 0|variables 2, factoring 1, no numbers 0, one side "
-      "0|variables 2, factoring 1, no numbers 0, one side 1|variables 1, factoring 1, no numbers 1, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 0|variables 2, factoring 0, no numbers 1, one side "
-      "1|variables 2, factoring 0, no numbers 1, one side 0|variables 1, factoring 0, no numbers 0, one side 0",
-      "parentheses",
-      "a value wrong choices alone take (Hard 10.5 %; 8 option cases of its tests)",
-      true },
-    { "MLiteralEquationsGenerator",
-      "Hard|variables 1, factoring 1, no numbers 1, one side 0|variables 2, factoring 0, no numbers 0, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 1|variables 2, factoring 0, no numbers 1, one side "
-      "0|variables 2, factoring 0, no numbers 1, one side 1",
-      "exponents",
-      "a value wrong choices alone take (Hard 12.9 %; 5 option cases of its tests)", true },
-    { "MLiteralEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|variables 1, factoring 1, no numbers 0, one side 0|variables 0, factoring 1, no "
-      "numbers 1, one side 0|variables 1, factoring 1, no numbers 0, one side 1|variables 2, factoring 0, no "
-      "numbers 0, one side 1|variables 1, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no "
-      "numbers 0, one side 0|variables 0, factoring 1, no numbers 1, one side 1|variables 1, factoring 1, no "
-      "numbers 1, one side 0|variables 0, factoring 1, no numbers 0, one side 1|variables 2, factoring 1, no "
-      "numbers 0, one side 1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 0, no "
-      "numbers 0, one side 0|variables 2, factoring 1, no numbers 0, one side 0|variables 2, factoring 1, no "
-      "numbers 1, one side 0|variables 1, factoring 0, no numbers 1, one side 0|variables 1, factoring 0, no "
-      "numbers 0, one side 0|variables 1, factoring 0, no numbers 1, one side 1|variables 2, factoring 0, no "
-      "numbers 1, one side 0|variables 2, factoring 0, no numbers 1, one side 1|variables 2, factoring 0, no "
-      "numbers 0, one side 0|variables 0, factoring 0, no numbers 1, one side 0|variables 0, factoring 0, no "
-      "numbers 1, one side 1",
-      "the count of terms",
-      "a value wrong choices alone take (Defaults 50.8 %, Easy 77.3 %, Medium 50.0 %, Hard 80.6 %; 22 option cases "
-      "of its tests)",
-      true },
-    { "MLiteralEquationsGenerator",
-      "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
-      "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 0",
-      "the count of numbers",
-      "a value wrong choices alone take (Easy 6.8 %; 5 option cases of its tests)",
-      true },
     // Inequalities
     { "MMultiStepInequalitiesGenerator", "fractions, distributing twice on both sides, solve only",
       "the count of numbers",
