@@ -55,16 +55,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "words",
       "the answer alone in it, a value wrong choices alone take (Medium 28.4 %; 2 option cases of its tests)",
       true },
-    { "MDistributivePropGenerator",
-      "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either "
-      "side|format 2, complexity 2, variable factor, either side",
-      "the count of decimal places",
-      "3 option cases of its tests", true },
-    { "MDistributivePropGenerator",
-      "format 1, complexity 0, variable factor, either side|format 1, complexity 1, variable factor, either "
-      "side|format 1, complexity 2, variable factor, either side",
-      "the count of numbers",
-      "3 option cases of its tests", true },
     // Equations
     { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
       "the count of numbers",
