@@ -744,8 +744,12 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
                 continue;
             }
             if (kind == kEvaluate) {
+                // The phrases' values are whole and positive (a difference
+                // takes the smaller number from the larger): a fraction or
+                // a negative number from the operands exchanged, 18 - 27 for
+                // "27 minus 18", is struck out at sight.
                 const auto& w = *static_cast<const MExpression*>(wrong.getObject());
-                if (!w.isExactInteger())
+                if (!w.isExactInteger() || w.isNegative())
                     continue;
             }
             if (!looks.admits(position, wrong)) {

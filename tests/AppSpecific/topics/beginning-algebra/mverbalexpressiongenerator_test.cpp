@@ -4,6 +4,7 @@
 
 #include "beginningalgebratopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
@@ -498,6 +499,21 @@ TEST(VerbalExpressionsGenerator, ANumericPowerIsNotTheOneChoiceWithoutAVariable)
         }, true);
         EXPECT_EQ(alone, 0) << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(VerbalExpressionsGenerator, EvaluatingHasNoNegativeWrongValue)
+{
+    // "27 minus 18" had -9 (the operands exchanged) among its wrong values
+    // and "8 squared" -6, in 37 % of the Easy questions, where no answer is
+    // negative: each struck out at sight. A table: Easy and the evaluating
+    // option case.
+    QList<MTopicOptions> cases{ topicPreset(MTopicPreset::kEasy) };
+    for (const MTopicOptions& options : verbalCases()) {
+        if (options.name.startsWith("kind 2"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 2);
+    expectNoCuesInLooks(verbalTopic(), cases, { "a leading sign", "digits", "the count of numbers" }, 3, 300);
 }
 
 }  // namespace mverbalexpressiongenerator_test
