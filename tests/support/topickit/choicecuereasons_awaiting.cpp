@@ -13,43 +13,27 @@ namespace {
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kAwaitedMends[] = {
     // Beginning Algebra
-    { "MVerbalExpressionGenerator", "Hard|inequalities only, as algebra",
-      "letters",
-      "a value wrong choices alone take (Hard 34.3 %; 1 option case of its tests)", true },
-    { "MVerbalExpressionGenerator",
-      "Defaults|Hard|kind 0, variables 1, every phrase|inequalities only, as algebra|every relation, as algebra",
-      "each letter",
-      "a value wrong choices alone take (Defaults 10.0 %, Hard 26.5 %; 3 option cases of its tests)",
-      true },
-    { "MVerbalExpressionGenerator", "Defaults",
-      "a minus between terms",
-      "the answer alone in it (Defaults 4.1 %)", true },
     { "MVerbalExpressionGenerator",
       "Defaults|Hard|every relation, as algebra|inequalities only, as algebra|kind 0, variables 1, every phrase",
       "a plus between terms",
-      "the answer alone in it (Defaults 33.7 %, Hard 23.7 %; 3 option cases of its tests)",
-      true },
-    { "MVerbalExpressionGenerator",
-      "Defaults|Hard|every relation, as algebra|inequalities only, as algebra|kind 0, variables 1, every phrase",
-      "exponents",
-      "the answer alone in it (Defaults 6.3 %, Hard 7.8 %; 3 option cases of its tests)",
+      "the answer alone in it (Defaults 29.4 %, Hard 23.3 %; 3 option cases of its tests)",
       true },
     { "MVerbalExpressionGenerator",
       "Defaults|Hard|inequalities only, as algebra|kind 0, variables 1, every phrase|every relation, as algebra",
       "the count of terms",
-      "the answer alone in it, a value wrong choices alone take (Defaults 23.9 %, Hard 23.4 %; 3 option cases of "
+      "the answer alone in it, a value wrong choices alone take (Defaults 24.1 %, Hard 24.4 %; 3 option cases of "
       "its tests)",
       true },
     { "MVerbalExpressionGenerator",
-      "Defaults|Medium|Hard|kind 0, variables 1, every phrase|every relation, as algebra|equations only, in "
-      "words|inequalities only, as algebra|kind 1, variables 2, every phrase",
+      "Defaults|Medium|kind 0, variables 1, every phrase|every relation, as algebra|equations only, in "
+      "words|kind 1, variables 2, every phrase",
       "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 22.7 %, Medium 12.2 %, Hard 15.2 %; 5 "
-      "option cases of its tests)",
+      "the answer alone in it, a value wrong choices alone take (Defaults 20.3 %, Medium 14.0 %; 4 option cases of "
+      "its tests)",
       true },
     { "MVerbalExpressionGenerator", "Medium|equations only, in words|kind 1, variables 2, every phrase",
       "words",
-      "the answer alone in it, a value wrong choices alone take (Medium 28.4 %; 2 option cases of its tests)",
+      "the answer alone in it, a value wrong choices alone take (Medium 27.9 %; 2 option cases of its tests)",
       true },
     // Equations
     { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
