@@ -29,6 +29,10 @@
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 
+#include <QStringList>
+
+#include <cmath>
+
 M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
 
 const char* const MDistributivePropGenerator::kDirections = "Simplify each expression.";
@@ -64,6 +68,45 @@ bool printsWholeDecimal(const MExpression& e)
 int termCount(const MExpression& e)
 {
     return e.kind() == kExpressionSum ? e.childCount() : 1;
+}
+
+// The answers are of degree 2 at most.
+constexpr int kMostDegree = 2;
+
+// How the coefficient of x to the degree prints: none (0), no number (1 or
+// -1), a whole number, a fraction or a decimal of its places.
+QString coefficientForm(const MExpression& e, int degree)
+{
+    MExpression c;
+    e.getCoefficientOfDegree(c, degree, false, false);
+    double value = 0;
+    if (c.getConstantValue(&value) && (value == 0 || std::fabs(value) == 1))
+        return value == 0 ? QStringLiteral("none") : QStringLiteral("unit");
+    const QString form = choiceforms::printedNumberForm(c);
+    return form.isEmpty() ? QStringLiteral("whole") : form;
+}
+
+// The form of each of a choice's terms, by degree, and their order: two
+// choices of one form print as many numbers, bars and decimal places term by
+// term (2x + 3.5 beside 2.5x + 3.5 does not; 5/3 n - 11/6 beside n + 2 does
+// not).
+QString termsForm(const MMathObject& choice)
+{
+    const MExpression* e = choice.getType() == kMathObjectExpression
+        ? static_cast<const MExpression*>(choice.getObject())
+        : nullptr;
+    if (!e)
+        return choiceforms::printedNumberLook(choice);
+    QStringList forms;
+    for (int degree = kMostDegree; degree >= 0; --degree)
+        forms << coefficientForm(*e, degree);
+    // And the order of the terms: -1 + 12x leads with a minus where 12x - 1
+    // subtracts.
+    if (e->kind() == kExpressionSum) {
+        for (int i = 0; i < e->childCount(); ++i)
+            forms << QString::number(e->child(i).getDegree(false, false));
+    }
+    return forms.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -164,10 +207,14 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
             candidate = makeExpression(o, x, unused);
         } else {
             slipped = true;
-            // An answer of whole numbers slips by a whole number: a decimal
-            // slip would stand apart from it.
-            MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
-            if (answerShowsLetter && (!slipConstant || !randomChance(kConstantSlipChance)))
+            // A term of whole numbers slips by a whole number: a decimal or
+            // a fraction slip would stand apart from it (2x + 3.5 beside
+            // 2.5x + 3.5).
+            const bool slipsLetter = answerShowsLetter && (!slipConstant || !randomChance(kConstantSlipChance));
+            const QString termForm = coefficientForm(answer, slipsLetter ? 1 : 0);
+            const bool termWhole = answerWhole || termForm == "whole" || termForm == "unit";
+            MExpression n = randomNumber(-largest, largest, termWhole ? kRandomInteger : kind, true);
+            if (slipsLetter)
                 n = topicexpr::taken(n.buildProduct(x));
             candidate.addInPlace(n);
         }
@@ -186,9 +233,8 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
     sound = sound
         && offerWrongChoices(*question, answerKey, false,
                              choiceforms::keepAnswerInCrowd(
-                                 choiceforms::preferAnswerForm(drawn, answerKey,
-                                                               choiceforms::printedNumberLook(MMathObject(answer)),
-                                                               choiceforms::printedNumberLook),
+                                 choiceforms::preferAnswerForm(drawn, answerKey, termsForm(MMathObject(answer)),
+                                                               termsForm),
                                  *question, answerKey));
     return finishQuestion(question, body, sound);
 }

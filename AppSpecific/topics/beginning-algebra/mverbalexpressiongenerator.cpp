@@ -77,6 +77,9 @@ constexpr int kMaxGroupDraws = 1000;
 constexpr int kSameFormDraws = 100;
 // The phrase "half of %A" and its divisor.
 constexpr int kHalfCode = 13;
+// "the nth power of x" and "x to the nth".
+constexpr int kNthPowerCode = 16;
+constexpr int kToTheNthCode = 17;
 constexpr int kHalfDivisor = 2;
 
 const char kUndefinedPhrase[] = "UNDEFINED PHRASE (ERROR 59)";
@@ -235,6 +238,12 @@ void addVerbalExpressionForms(const MExpression& e, QStringList& forms)
         const bool numbers = e.childCount() == 2 && e.child(0).getInteger(top) && e.child(1).getInteger(bottom);
         forms << QString::fromLatin1(numbers ? "frac" : "quot");
     }
+    // A power, and a sum by the sign between its terms: beside x^2 a wrong
+    // power, beside 11 + x a wrong sum with a plus.
+    if (e.kind() == kExpressionPower)
+        forms << QStringLiteral("pow");
+    if (e.kind() == kExpressionSum && e.childCount() == 2)
+        forms << QString::fromLatin1(e.child(1).isNegative() ? "minus" : "plus");
     for (int k = 0; k < e.childCount(); ++k)
         addVerbalExpressionForms(e.child(k), forms);
 }
@@ -252,25 +261,35 @@ qint32 printedAlgebraCode(const MExpression& e)
     return signaturetext::textCode(signaturetext::withLettersInOrder(signaturetext::withFactorsInOrder(e)));
 }
 
+// The expression of a choice in algebra (a relation's left side), or null.
+const MExpression* choiceExpression(const MMathObject& choice)
+{
+    switch (choice.type()) {
+    case kMathObjectExpression:
+        return static_cast<const MExpression*>(choice.getObject());
+    case kMathObjectEquation:
+        return &static_cast<const MEquation*>(choice.getObject())->left();
+    case kMathObjectInequality:
+        return &static_cast<const MInequality*>(choice.getObject())->left();
+    default:
+        return nullptr;
+    }
+}
+
+// Whether a choice in algebra shows a letter, in an exponent too (2^x).
+bool showsLetter(const MMathObject& choice)
+{
+    const MExpression* e = choiceExpression(choice);
+    return e && e->hasVariables(false);
+}
+
 // The printed form of a choice: its kind (expression, equation,
-// inequality, text) and the quotients of its expression.
+// inequality, text) and the quotients, powers and signs of sums of its
+// expression.
 QString verbalChoiceForm(const MMathObject& choice)
 {
     QStringList forms;
-    const MExpression* e = nullptr;
-    switch (choice.type()) {
-    case kMathObjectExpression:
-        e = static_cast<const MExpression*>(choice.getObject());
-        break;
-    case kMathObjectEquation:
-        e = &static_cast<const MEquation*>(choice.getObject())->left();
-        break;
-    case kMathObjectInequality:
-        e = &static_cast<const MInequality*>(choice.getObject())->left();
-        break;
-    default:
-        break;
-    }
+    const MExpression* e = choiceExpression(choice);
     if (e)
         addVerbalExpressionForms(*e, forms);
     forms.sort();
@@ -531,6 +550,16 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& 
                     first.text = ordinal(valueA);
                 if (valueB != 0)
                     second.text = numeral(valueB);
+                // A letter squared or cubed, exchanged, is 2 to the x: read
+                // as "2 squared" it would lose its letter, and with it the
+                // power beside the answer x^2.
+                if (valueA == 0 && code < kNthPowerCode) {
+                    phraseCode = kToTheNthCode;
+                    if (first.text == kWordsForVariable) {
+                        first.text = "n";
+                        first.expression = MExpression("n");
+                    }
+                }
             }
         } else {
             phraseCode = otherGroupPhrase(code);
@@ -709,6 +738,7 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
     // quotient, an expression beside an expression), so that the answer is
     // not the only one of its look.
     const QString answerForm = verbalChoiceForm(correct);
+    const bool answerShowsLetter = showsLetter(correct);
     int firstPosition = 1;
     // "half of n" has no wrong answer among the rules that is a quotient of
     // a letter ("half of 2" is 2 over 2): its first wrong choice reads the
@@ -743,9 +773,18 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
                 --draw;
                 continue;
             }
+            // Beside an answer with its letter, a wrong expression without
+            // one (half of 14 for "14 to the t": the letter's operand read
+            // as its number) is struck out at sight: drawn again.
+            if (kind == kToAlgebra && answerShowsLetter && !showsLetter(wrong))
+                continue;
             if (kind == kEvaluate) {
+                // The phrases' values are whole and positive (a difference
+                // takes the smaller number from the larger): a fraction or
+                // a negative number from the operands exchanged, 18 - 27 for
+                // "27 minus 18", is struck out at sight.
                 const auto& w = *static_cast<const MExpression*>(wrong.getObject());
-                if (!w.isExactInteger())
+                if (!w.isExactInteger() || w.isNegative())
                     continue;
             }
             if (!looks.admits(position, wrong)) {

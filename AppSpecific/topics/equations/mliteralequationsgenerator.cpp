@@ -14,10 +14,11 @@
 // quotient), as in 3x - 4 or -5/(2x).
 //
 // Wrong choices are the slips of makeWrongChoice; one equivalent to an
-// earlier one is drawn again, and the last one shown (the third on a page
-// of four choices) keeps the answer's form (a quotient or none) when no
-// earlier one has it, so that the answer is never the only quotient among
-// sums and products. That one is also drawn again, for a while, where it
+// earlier one is drawn again, and each one shown (the first three on a page
+// of four choices) keeps the answer's form (a quotient or none): the answer
+// is never the only quotient among sums and products, and a quotient's
+// slips (signs dropped, turned over) print its bar and terms as it does.
+// The last one shown is also drawn again, for a while, where it
 // would leave the answer alone in a look (choiceforms.h), the draw after
 // each one so passed over a slip of the operation that keeps the signs (a
 // quotient turned over or multiplied out, a sum's first term times the
@@ -202,6 +203,13 @@ bool agreeAtPoints(const MExpression& a, const MExpression& b)
             return false;
     }
     return defined > 0;
+}
+
+// Few variables without numbers or factoring: every equation is g = x op c,
+// and its slips are made of c and g alone.
+bool slipsOfTwoLetters(const MLiteralEquationsFields& o, bool noNumbers, bool factoring)
+{
+    return MLiteralEquationsGenerator::numVariables(o) == 0 && noNumbers && !factoring;
 }
 
 // A value to a millionth as a signature value, folded into 32 bits.
@@ -715,12 +723,11 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, con
     // answer's form (a quotient or none), takes a slip that keeps that form.
     const bool quotientAnswer = work.solution.containsKind(kExpressionQuotient);
     MExpression w;
-    if (numVariables(o) == 0 && work.noNumbers && !work.factoring) {
+    if (slipsOfTwoLetters(o, work.noNumbers, work.factoring)) {
         // Every equation is g = x op c: the slips are built from c and g alone.
         const MExpression& c = work.letters[0];
         const MExpression& g = work.letters[3];
-        const int slip = !answersForm ? randomInt(1, 4) : quotientAnswer ? randomInt(1, 2) : randomInt(3, 4);
-        switch (slip) {
+        switch (randomInt(1, 4)) {
         case 1:
             w = quotient(c, g);
             break;
@@ -734,7 +741,16 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, con
             w = sum(g, c);
             break;
         }
-        negateRandomTerms(w, chance::kSevenInTen);
+        // The answers of these equations are g - c, g + c, -g + c, g c, g/c
+        // and c/g: a shown slip negates only a sum's terms, since a negative
+        // product or quotient, never an answer, would mark a wrong choice by
+        // its leading minus; and the sum takes each of its four sign patterns
+        // alike, so that the last place shown soon finds the one its answer
+        // needs beside it.
+        if (!answersForm)
+            negateRandomTerms(w, chance::kSevenInTen);
+        else if (w.getKind() == kExpressionSum)
+            negateRandomTerms(w, chance::kHalf);
     } else {
         w = work.solution;
         MExpression n;
@@ -752,9 +768,16 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, con
                 slipped.multiplyInPlace(MExpression(-1));
             }
             w = quotient(n, slipped);
-        } else if (split && (answersForm ? quotientAnswer : randomChance(chance::kSevenInTen))) {
+        } else if (split && answersForm && quotientAnswer) {
+            // A shown slip of a quotient stays one: its signs slipped and,
+            // two times in five, turned over. Multiplied out or added, it
+            // loses the fraction bar every answer of the options shows and
+            // gains terms, brackets and powers no answer has.
             negateRandomTerms(randomChance(chance::kHalf) ? d : n, chance::kHalf);
-            if (answersForm || randomChance(chance::kTwoInFive))
+            w = randomChance(chance::kTwoInFive) ? quotient(d, n) : quotient(n, d);
+        } else if (split && randomChance(chance::kSevenInTen)) {
+            negateRandomTerms(randomChance(chance::kHalf) ? d : n, chance::kHalf);
+            if (randomChance(chance::kTwoInFive))
                 w = quotient(d, n);
             else if (randomChance(chance::kHalf))
                 w = productOf({ n, d });
@@ -767,6 +790,27 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, con
         }
     }
     w.simplify(kSimplifySmallest);
+    // A shown slip of an answer written as a product, k (v + w), is written
+    // as one too, as the answer is: multiplied out it would be the only kind
+    // without brackets.
+    if (answersForm && work.solution.getKind() == kExpressionProduct && w.classifyProduct() != 0)
+        w.simplifyNodeAlternative(nullptr);
+    // So is a numerator or a denominator the answer writes as a product,
+    // m (n - p)/z.
+    MExpression answerPart[2];
+    MExpression part[2];
+    if (answersForm && work.solution.getNumerator(answerPart[0]) && work.solution.getDenominator(answerPart[1])
+        && w.getNumerator(part[0]) && w.getDenominator(part[1])) {
+        bool rewritten = false;
+        for (int k = 0; k < 2; ++k) {
+            if (answerPart[k].getKind() == kExpressionProduct && part[k].classifyProduct() != 0) {
+                part[k].simplifyNodeAlternative(nullptr);
+                rewritten = true;
+            }
+        }
+        if (rewritten)
+            w = quotient(part[0], part[1]);
+    }
     return w;
 }
 
@@ -786,7 +830,10 @@ MExpression MLiteralEquationsGenerator::drawOperationSlip(const Build& work, boo
         MExpression rest = work.solution.child(1);
         for (int k = 2; k < work.solution.childCount(); ++k)
             rest = sum(rest, work.solution.child(k));
-        return simplified(productOf({ work.solution.child(0), rest }), kSimplifySmallest);
+        // Shown, the product is multiplied out, a sum as the answer is:
+        // its brackets would be the only ones among the choices.
+        return simplified(productOf({ work.solution.child(0), rest }),
+                          answersForm ? kSimplifyWithDivision : kSimplifySmallest);
     }
     return MExpression();
 }
@@ -795,17 +842,15 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice(MRestartBuild& build) con
 {
     const MLiteralEquationsFields& o = workingOptions();
     Build& work = build.topicState<Build>();
-    const bool quotientAnswer = work.solution.containsKind(kExpressionQuotient);
-    bool formShared = false;
-    for (const MExpression& made : work.wrongMade)
-        formShared = formShared || made.containsKind(kExpressionQuotient) == quotientAnswer;
     // The last wrong choice the question shows (a page of four shows
     // three), and the place this one takes, after the slips made so far.
     const MExpQuestion& question = *build.question();
     const int lastShown = std::min(choiceforms::lastShownPosition(question), kLiteralWrongChoices);
     const int position = int(work.wrongMade.size()) + 1;
     const bool lastPlace = position == lastShown;
-    const bool answersForm = !formShared && lastPlace;
+    // Every place shown keeps the answer's form (a quotient or none); a
+    // place the page hides takes any slip.
+    const bool answersForm = position <= lastShown;
     // The last place shown waits, for a while, for a slip that leaves the
     // answer alone in no look (choiceforms.h), a leading minus and the signs
     // between terms each a look of their own: beside slips that each negate
@@ -826,13 +871,22 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice(MRestartBuild& build) con
         w = keepSigns ? drawOperationSlip(work, answersForm) : drawWrongSolution(work, o, answersForm);
         if (keepSigns && (!w.isValid() || w.isEquivalentTo(work.solution) || agreeAtPoints(w, work.solution)))
             continue;
-        bool repeated = false;
+        // A shown slip without a letter (x = 0 where the terms cancel) is no
+        // solving for the letter at all: drawn again.
+        bool repeated = answersForm && !w.hasVariables(false) && work.solution.hasVariables(false);
         for (const MExpression& made : work.wrongMade)
             repeated = repeated || w.isEquivalentTo(made) || agreeAtPoints(w, made);
+        // A shown slip of a sum keeps its count of terms (signs slipped,
+        // terms reordered): one that combined into a fraction or lost a
+        // term would be the only one of its count.
+        const bool termsKept = !answersForm || work.solution.getKind() != kExpressionSum
+            || (w.getKind() == kExpressionSum && w.childCount() == work.solution.childCount());
+        if (!repeated && !termsKept && attempt + 1 < kLiteralWrongRedraws)
+            continue;
         if (!repeated) {
             if (!lastPlace || looks.admits(lastShown, asChoice(w)))
                 break;
-            passedOver = !keepSigns;
+            passedOver = !keepSigns && !slipsOfTwoLetters(o, work.noNumbers, work.factoring);
         }
         if (attempt + 1 >= kLiteralWrongRedraws) {
             build.rejected = build.rejected || repeated;

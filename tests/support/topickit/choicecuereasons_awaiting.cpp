@@ -13,58 +13,28 @@ namespace {
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kAwaitedMends[] = {
     // Beginning Algebra
-    { "MVerbalExpressionGenerator", "Hard|inequalities only, as algebra",
-      "letters",
-      "a value wrong choices alone take (Hard 34.3 %; 1 option case of its tests)", true },
-    { "MVerbalExpressionGenerator",
-      "Defaults|Hard|kind 0, variables 1, every phrase|inequalities only, as algebra|every relation, as algebra",
-      "each letter",
-      "a value wrong choices alone take (Defaults 10.0 %, Hard 26.5 %; 3 option cases of its tests)",
-      true },
-    { "MVerbalExpressionGenerator", "Easy|kind 2, variables 0, every phrase",
-      "a leading sign",
-      "a value wrong choices alone take (Easy 36.6 %; 1 option case of its tests)",
-      true },
-    { "MVerbalExpressionGenerator", "Defaults",
-      "a minus between terms",
-      "the answer alone in it (Defaults 4.1 %)", true },
     { "MVerbalExpressionGenerator",
       "Defaults|Hard|every relation, as algebra|inequalities only, as algebra|kind 0, variables 1, every phrase",
       "a plus between terms",
-      "the answer alone in it (Defaults 33.7 %, Hard 23.7 %; 3 option cases of its tests)",
-      true },
-    { "MVerbalExpressionGenerator",
-      "Defaults|Hard|every relation, as algebra|inequalities only, as algebra|kind 0, variables 1, every phrase",
-      "exponents",
-      "the answer alone in it (Defaults 6.3 %, Hard 7.8 %; 3 option cases of its tests)",
+      "the answer alone in it (Defaults 29.4 %, Hard 23.3 %; 3 option cases of its tests)",
       true },
     { "MVerbalExpressionGenerator",
       "Defaults|Hard|inequalities only, as algebra|kind 0, variables 1, every phrase|every relation, as algebra",
       "the count of terms",
-      "the answer alone in it, a value wrong choices alone take (Defaults 23.9 %, Hard 23.4 %; 3 option cases of "
+      "the answer alone in it, a value wrong choices alone take (Defaults 24.1 %, Hard 24.4 %; 3 option cases of "
       "its tests)",
       true },
     { "MVerbalExpressionGenerator",
-      "Defaults|Medium|Hard|kind 0, variables 1, every phrase|every relation, as algebra|equations only, in "
-      "words|inequalities only, as algebra|kind 1, variables 2, every phrase",
+      "Defaults|Medium|kind 0, variables 1, every phrase|every relation, as algebra|equations only, in "
+      "words|kind 1, variables 2, every phrase",
       "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 22.7 %, Medium 12.2 %, Hard 15.2 %; 5 "
-      "option cases of its tests)",
+      "the answer alone in it, a value wrong choices alone take (Defaults 20.3 %, Medium 14.0 %; 4 option cases of "
+      "its tests)",
       true },
     { "MVerbalExpressionGenerator", "Medium|equations only, in words|kind 1, variables 2, every phrase",
       "words",
-      "the answer alone in it, a value wrong choices alone take (Medium 28.4 %; 2 option cases of its tests)",
+      "the answer alone in it, a value wrong choices alone take (Medium 27.9 %; 2 option cases of its tests)",
       true },
-    { "MDistributivePropGenerator",
-      "format 2, complexity 0, variable factor, either side|format 2, complexity 1, variable factor, either "
-      "side|format 2, complexity 2, variable factor, either side",
-      "the count of decimal places",
-      "3 option cases of its tests", true },
-    { "MDistributivePropGenerator",
-      "format 1, complexity 0, variable factor, either side|format 1, complexity 1, variable factor, either "
-      "side|format 1, complexity 2, variable factor, either side",
-      "the count of numbers",
-      "3 option cases of its tests", true },
     // Equations
     { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
       "the count of numbers",
@@ -86,69 +56,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MMixtureGenerator", "scenario 11, all kinds, format 1",
       "the count of numbers",
       "1 option case of its tests", true },
-    { "MLiteralEquationsGenerator",
-      "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
-      "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side 0",
-      "digits",
-      "a value wrong choices alone take (Easy 6.8 %; 4 option cases of its tests)", true },
-    { "MLiteralEquationsGenerator",
-      "variables 0, factoring 0, no numbers 1, one side 0|variables 0, factoring 0, no numbers 1, one side 1",
-      "a leading sign",
-      "2 option cases of its tests", true },
-    { "MLiteralEquationsGenerator",
-      "variables 0, factoring 0, no numbers 1, one side 0|variables 0, factoring 0, no numbers 1, one side 1",
-      "a plus between terms",
-      "2 option cases of its tests", true },
-    { "MLiteralEquationsGenerator",
-      "Easy|Hard|variables 0, factoring 1, no numbers 0, one side 0|variables 0, factoring 0, no numbers 0, one "
-      "side 1|variables 1, factoring 1, no numbers 0, one side 0|variables 1, factoring 1, no numbers 0, one side "
-      "1|variables 2, factoring 1, no numbers 0, one side 1|variables 0, factoring 1, no numbers 1, one side "
-      "0|variables 0, factoring 0, no numbers 0, one side 0|variables 0, factoring 1, no numbers 0, one side "
-      "1|variables 1, factoring 0, no numbers 0, one side 1|variables 1, factoring 1, no numbers 1, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 1|variables 1, factoring 0, no numbers 0, one side "
-      "0|variables 0, factoring 1, no numbers 1, one side 1|variables 2, factoring 1, no numbers 1, one side "
-      "0|variables 2, factoring 1, no numbers 0, one side 0",
-      "fraction bars",
-      "a value wrong choices alone take (Easy 91.0 %, Hard 86.1 %; 15 option cases of its tests)",
-      true },
-    { "MLiteralEquationsGenerator",
-      "Hard|variables 2, factoring 1, no numbers 1, one side 0|variables 2, factoring 1, no numbers 0, one side "
-      "0|variables 2, factoring 1, no numbers 0, one side 1|variables 1, factoring 1, no numbers 1, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 0|variables 2, factoring 0, no numbers 1, one side "
-      "1|variables 2, factoring 0, no numbers 1, one side 0|variables 1, factoring 0, no numbers 0, one side 0",
-      "parentheses",
-      "a value wrong choices alone take (Hard 10.5 %; 8 option cases of its tests)",
-      true },
-    { "MLiteralEquationsGenerator",
-      "Hard|variables 1, factoring 1, no numbers 1, one side 0|variables 2, factoring 0, no numbers 0, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 1|variables 2, factoring 0, no numbers 1, one side "
-      "0|variables 2, factoring 0, no numbers 1, one side 1",
-      "exponents",
-      "a value wrong choices alone take (Hard 12.9 %; 5 option cases of its tests)", true },
-    { "MLiteralEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|variables 1, factoring 1, no numbers 0, one side 0|variables 0, factoring 1, no "
-      "numbers 1, one side 0|variables 1, factoring 1, no numbers 0, one side 1|variables 2, factoring 0, no "
-      "numbers 0, one side 1|variables 1, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no "
-      "numbers 0, one side 0|variables 0, factoring 1, no numbers 1, one side 1|variables 1, factoring 1, no "
-      "numbers 1, one side 0|variables 0, factoring 1, no numbers 0, one side 1|variables 2, factoring 1, no "
-      "numbers 0, one side 1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 0, no "
-      "numbers 0, one side 0|variables 2, factoring 1, no numbers 0, one side 0|variables 2, factoring 1, no "
-      "numbers 1, one side 0|variables 1, factoring 0, no numbers 1, one side 0|variables 1, factoring 0, no "
-      "numbers 0, one side 0|variables 1, factoring 0, no numbers 1, one side 1|variables 2, factoring 0, no "
-      "numbers 1, one side 0|variables 2, factoring 0, no numbers 1, one side 1|variables 2, factoring 0, no "
-      "numbers 0, one side 0|variables 0, factoring 0, no numbers 1, one side 0|variables 0, factoring 0, no "
-      "numbers 1, one side 1",
-      "the count of terms",
-      "a value wrong choices alone take (Defaults 50.8 %, Easy 77.3 %, Medium 50.0 %, Hard 80.6 %; 22 option cases "
-      "of its tests)",
-      true },
-    { "MLiteralEquationsGenerator",
-      "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
-      "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side "
-      "0|variables 2, factoring 0, no numbers 0, one side 0",
-      "the count of numbers",
-      "a value wrong choices alone take (Easy 6.8 %; 5 option cases of its tests)",
-      true },
     // Inequalities
     // Proportions and Percents
     // Linear Equations and Inequalities

@@ -2,6 +2,7 @@
 // case, the stored form, the factors distributed, and the dialog's label.
 
 #include "beginningalgebratopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/beginning-algebra/mdistributivepropgenerator.h"
 #include "topics/beginning-algebra/mdistributivepropoptions.h"
@@ -194,6 +195,25 @@ TEST(DistributivePropChoices, TheAnswerStandsAmongChoicesOfItsSignsAndLetters)
     // "-9v + 9v" answered 0 among 4v, 5v and -3v, and "6x - 8 - 9x" answered
     // -3x - 8 among choices that all began with a plus.
     expectLooksWithoutCues(distributivePropTopic(), topicPresets(), { "a leading sign", "letters", "each letter" });
+}
+
+TEST(DistributivePropChoices, EachTermOfTheAnswerHasAWrongChoicePrintingItAlike)
+{
+    // 2x + 3.5 answered among -0.2x + 3.5, -1.3x + 3.5 and 2.5x + 3.5 (its
+    // slips by decimals of the whole x term), and 5/3 n - 11/6 among n + 2,
+    // n - 11/6 and 2n + 2: the answer alone in its count of decimal places or
+    // of numbers in 2 to 7 % of the questions with fractions or decimals. A
+    // table over the presets and those options.
+    QList<MTopicOptions> cases = topicPresets();
+    for (const MTopicOptions& options : distributivePropCases()) {
+        if (options.name.startsWith("format 1") || options.name.startsWith("format 2"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 4 + 8);
+    expectNoCuesInLooks(distributivePropTopic(), cases,
+                        { "the count of numbers", "the count of decimal places", "a decimal point", "fraction bars",
+                          "a leading sign", "a minus between terms", "a plus between terms" },
+                        3, 300);
 }
 
 }  // namespace mdistributivepropgenerator_test

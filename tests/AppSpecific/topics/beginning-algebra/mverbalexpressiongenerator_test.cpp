@@ -4,6 +4,7 @@
 
 #include "beginningalgebratopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
@@ -498,6 +499,38 @@ TEST(VerbalExpressionsGenerator, ANumericPowerIsNotTheOneChoiceWithoutAVariable)
         }, true);
         EXPECT_EQ(alone, 0) << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(VerbalExpressionsGenerator, EvaluatingHasNoNegativeWrongValue)
+{
+    // "27 minus 18" had -9 (the operands exchanged) among its wrong values
+    // and "8 squared" -6, in 37 % of the Easy questions, where no answer is
+    // negative: each struck out at sight. A table: Easy and the evaluating
+    // option case.
+    QList<MTopicOptions> cases{ topicPreset(MTopicPreset::kEasy) };
+    for (const MTopicOptions& options : verbalCases()) {
+        if (options.name.startsWith("kind 2"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 2);
+    expectNoCuesInLooks(verbalTopic(), cases, { "a leading sign", "digits", "the count of numbers" }, 3, 300);
+}
+
+TEST(VerbalExpressionsGenerator, WrongAlgebraKeepsTheLetterAndThePower)
+{
+    // "14 to the t is less than 11" had 14/2 < 11 among its wrong choices
+    // (the letter's operand read as its number), and "x squared" 2 squared:
+    // a wrong choice without the letter in 34 % of the Hard questions, and
+    // x^2 the only power beside them (Hard 8 %). A table: the presets and the
+    // option cases in algebra that showed them.
+    QList<MTopicOptions> cases = topicPresets();
+    for (const MTopicOptions& options : verbalCases()) {
+        if (options.name.startsWith("kind 0") || options.name.endsWith("as algebra"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 4 + 3);
+    expectNoCuesInLooks(verbalTopic(), cases, { "letters", "each letter", "exponents", "a minus between terms" }, 5,
+                        300);
 }
 
 }  // namespace mverbalexpressiongenerator_test

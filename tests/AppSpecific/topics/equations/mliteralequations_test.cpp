@@ -6,6 +6,7 @@
 #include "equationstopics.h"
 #include "choicerules.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mliteralequationsoptions.h"
@@ -334,6 +335,29 @@ TEST(LiteralEquationsGenerator, ALeadingMinusIsNotAMinusBetweenTerms)
         }, true);
         EXPECT_LE(alone, 6) << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(LiteralEquationsGenerator, ShownWrongChoicesPrintAsTheAnswersDo)
+{
+    // Multiplied out or added, a quotient's slips were the only choices
+    // without a fraction bar (Easy 91 %, Hard 86 % of the questions), with
+    // three or four terms (50 to 80 %), brackets and powers ((y + d)(c - g),
+    // zzy - zym); k (v + w) was the only product among its sums, x = 0 the
+    // only choice without a letter, and without numbers a few variables
+    // gave negative products and quotients no answer is. A table: the
+    // presets and the option cases that showed them.
+    QList<MTopicOptions> cases = topicPresets();
+    for (const MTopicOptions& options : literalCases() + literalNarrowCases()) {
+        if (options.name.startsWith("variables 0, factoring 0, no numbers 1")
+            || options.name.startsWith("variables 2, factoring 0, no numbers 1")
+            || options.name == "variables 1, factoring 0, no numbers 0, one side 0")
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 4 + 5);
+    expectNoCuesInLooks(literalTopic(), cases,
+                        { "digits", "each letter", "a leading sign", "a minus between terms", "a plus between terms",
+                          "fraction bars", "parentheses", "exponents", "the count of terms", "the count of numbers" },
+                        7, 300);
 }
 
 }  // namespace mliteralequations_test
