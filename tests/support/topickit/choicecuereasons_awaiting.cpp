@@ -395,32 +395,11 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "the answer alone in it, a value wrong choices alone take (3 option cases of its tests, 3.5 %, 24.0 %, 17.5 %)",
       true },
-    { "MDivideRadicalsGenerator", "Hard",
-      "a minus between terms",
-      "the answer alone in it (Hard 2.2 %)", true, MCueSide::kAnswer },
-    { "MDivideRadicalsGenerator", "monomials with variables and absolute values, must multiply",
-      "each letter",
-      "the answer alone in it (1 option case of its tests, 3.2 %)", true, MCueSide::kAnswer },
-    { "MDivideRadicalsGenerator", "binomial over monomial, must multiply, size 0",
-      "fraction bars",
-      "a value wrong choices alone take (1 option case of its tests, 41.9 %)", true, MCueSide::kWrong },
-    { "MDivideRadicalsGenerator", "binomial over monomial, must multiply, size 0",
-      "the count of terms",
-      "a value wrong choices alone take (1 option case of its tests, 41.9 %)", true, MCueSide::kWrong },
     { "MDivideRadicalsGenerator",
-      "Hard|monomial over binomial with variables, never coefficients, size 7|binomial over monomial, variables, "
-      "always coefficients|monomials with variables and absolute values, must multiply",
-      "exponents",
-      "the answer alone in it, a value wrong choices alone take (Hard 100.0 %; 3 option cases of its tests)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "Defaults|Easy|Medium|Hard|monomial over binomial with variables, never coefficients, size 7|binomial over "
-      "monomial, variables, always coefficients|binomial over monomial, must multiply, size 0|monomials with "
-      "variables and absolute values, must multiply|binomials over binomials, largest",
+      "binomial over monomial, variables, always coefficients|monomial over binomial with variables, never "
+      "coefficients, size 7",
       "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 19.8 %, Easy 10.3 %, Medium 19.8 %, Hard "
-      "80.8 %; 5 option cases of its tests)",
-      true },
+      "the answer alone in it, a value wrong choices alone take (2 option cases of its tests, 7.1 %, 2.2 %)", true },
     { "MRadicalEquationGenerator",
       "Defaults|Easy|Medium|Hard|radical = radical, zero or one step, size 0|radical = variable, zero or one step, "
       "size 7|single radical not isolated, zero or one step, largest|radical = binomial, largest|radical = "
