@@ -29,7 +29,7 @@ bool isUnitNumber(const MExpression& e)
         && (e.term().coefficient().isInteger(1) || e.term().coefficient().isInteger(-1));
 }
 
-void readNumber(const MNumber& n, MRadicalLooks& looks)
+void countPrintedNumber(const MNumber& n, MRadicalLooks& looks)
 {
     if (n.isFraction()) {
         looks.bar = true;
@@ -46,7 +46,7 @@ void readTree(const MExpression& e, MRadicalLooks& looks, QSet<QChar>& letters)
         const MTerm& term = e.term();
         const MNumber& c = term.coefficient();
         if (term.variables().isEmpty() || !(c.isInteger(1) || c.isInteger(-1)))
-            readNumber(c, looks);
+            countPrintedNumber(c, looks);
         for (int v = 0; v < term.variables().count(); ++v) {
             const MVariable& variable = term.variables().at(v);
             letters << QChar(variable.code());
