@@ -16,12 +16,14 @@
 // A quotient whose denominator is 0 (2x^2 - 2 root(x^4), c - c root(1)) is
 // drawn again. Wrong choices: the reciprocal of the question (60 percent),
 // then the answers (75 percent) or reciprocals of quotients made in the
-// question's letters. Every redraw spends one question's budget; at its end the
+// question's letters, each the one of a few so drawn that looks most like
+// the answer (radicallooks.h). Every redraw spends one question's budget; at its end the
 // question rejects itself.
 
 #include "mdivideradicalsgenerator.h"
 
 #include "mdivideradicalsoptions.h"
+#include "radicallooks.h"
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
@@ -78,6 +80,8 @@ constexpr int kAnswerCandidateChance = 75;
 // With variables the last place shown waits for few candidates: each is a
 // whole quotient drawn again.
 constexpr int kVariablesLookDraws = 30;
+// Quotients drawn for each wrong choice, fewer with variables for the same reason.
+constexpr int kVariablesQuotientDraws = 30;
 // A rationalised answer's signs are looks of their own: √5 - √2 stood alone
 // among sums.
 constexpr bool kSignLooks = true;
@@ -344,22 +348,30 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
     // no choice may hold one then), then quotients in the question's
     // letters: quotients of numbers alone beside an answer in x were struck
     // out at a glance.
+    // Each of the other quotients is, of a few drawn, the one that looks most
+    // like the answer: quotients printing more or fewer numbers, or no
+    // exponent beside an answer with one, stood apart.
     bool reciprocalNext = randomChance(kReciprocalChance);
+    const radicals::MRadicalLooks answerLooks = radicals::radicalLooks(answer);
+    int offers = 0;
+    const int lookDraws = o.useVariables != 0 ? kVariablesQuotientDraws : radicals::kLookDraws;
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (std::exchange(reciprocalNext, false))
             return simplifiesToZero(n) ? radicals::noCandidate()
                              : radicals::simplifiedAnswer(topicexpr::quotient(d, n), keepAbsolute);
-        MExpression top;
-        MExpression bottom;
-        MExpression other;
-        MExpression otherAnswer;
-        qint32 unused[6];
-        if (!makeQuotient(o, top, bottom, other, otherAnswer, unused, false, budget, nullptr, &letters))
-            return radicals::noCandidate();
-        if (randomChance(kAnswerCandidateChance))
-            return otherAnswer;
-        return simplifiesToZero(top) ? radicals::noCandidate()
-                           : radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute);
+        return radicals::closestInLooks(answerLooks, [&]() {
+            MExpression top;
+            MExpression bottom;
+            MExpression other;
+            MExpression otherAnswer;
+            qint32 unused[6];
+            if (!makeQuotient(o, top, bottom, other, otherAnswer, unused, false, budget, nullptr, &letters))
+                return radicals::noCandidate();
+            if (randomChance(kAnswerCandidateChance))
+                return otherAnswer;
+            return simplifiesToZero(top) ? radicals::noCandidate()
+                               : radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute);
+        }, offers++ < radicals::kLookedOffers ? lookDraws : 1);
     }, o.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws, kSignLooks);
     return finishQuestion(question, body, sound && !budget.exhausted());
 }

@@ -22,6 +22,7 @@
 #include "mmultiplyradicalsgenerator.h"
 
 #include "mmultiplyradicalsoptions.h"
+#include "radicallooks.h"
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
@@ -248,8 +249,29 @@ bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MRadicalProductDraw& 
         question = power(left, 2);
     else
         question = product(left, sum(x2, y2));
-    d.work[0] = sum(product(x1, x2), product(y1, y2));
-    d.work[0].simplify(kSimplifyStandard);
+    // The products of the first and of the last terms alone, the middle ones
+    // forgotten; where that looks less like the answer than another slip
+    // (a whole number beside the answer's roots: like radicals beside whole
+    // numbers; two terms beside four), the slip that forgets one middle
+    // product, or that turns the sign of one, which keep them.
+    const bool keepAbsolute = d.options.useAbsoluteValues != 0;
+    const radicals::MRadicalLooks answerLooks =
+        radicals::radicalLooks(radicals::simplifiedAnswer(question, keepAbsolute));
+    const MExpression slips[] = { sum(product(x1, x2), product(y1, y2)),
+                                  sum(sum(product(x1, x2), product(x1, y2)), product(y1, y2)),
+                                  sum(sum(product(x1, x2), product(y1, x2)), product(y1, y2)),
+                                  sum(sum(sum(product(x1, x2), product(x1, y2)), product(MExpression(-1), product(y1, x2))),
+                                      product(y1, y2)) };
+    int mostShared = -1;
+    for (const MExpression& slip : slips) {
+        const int shared =
+            radicals::radicalLooks(radicals::simplifiedAnswer(slip, keepAbsolute)).sharedWith(answerLooks);
+        if (shared > mostShared) {
+            mostShared = shared;
+            d.work[0] = slip;
+            d.work[0].simplify(kSimplifyStandard);
+        }
+    }
     return x1.isValid() && y1.isValid() && x2.isValid() && y2.isValid();
 }
 
@@ -326,13 +348,19 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion(const MMultiplyRadicalsField
     MMathList body{ MMathObject(product) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
-    // The work expressions first, up to the first that is 0; then random ones.
+    // The work expressions first, up to the first that is 0; then random
+    // ones, each the one of a few draws that looks most like the answer: sums
+    // that had collapsed into one term or lost their roots stood apart from
+    // two-term answers.
     int nextWork = 0;
+    int offers = 0;
+    const radicals::MRadicalLooks answerLooks = radicals::radicalLooks(answer);
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (nextWork < kWorkCount && !d.work[nextWork].isEquivalentTo(MExpression(0)))
             return radicals::simplifiedAnswer(d.work[nextWork++], d.options.useAbsoluteValues != 0);
         nextWork = kWorkCount;
-        return wrongCandidate(d, budget);
+        return radicals::closestInLooks(answerLooks, [&]() { return wrongCandidate(d, budget); },
+                                        offers++ < radicals::kLookedOffers ? radicals::kLookDraws : 1);
     }, choiceforms::kSameFormDraws, kSignLooks);
     question->setTrailingSpace(kQuestionTrailingSpace);
     return finishQuestion(question, body, sound && !budget.exhausted());

@@ -7,8 +7,11 @@
 // absolute values dropped unless the options keep them. Monomial times
 // monomial first offers the root of the radicands' product, the root of
 // their sum and their plain product as wrong choices; binomial times
-// binomial the sum of the first terms' and the last terms' products; the
-// rest are random radicals (or sums and products of them) of the same size.
+// binomial the sum of the first terms' and the last terms' products (or,
+// where that looks less like the answer, the products with one middle
+// product forgotten or its sign turned); the rest are random radicals (or
+// sums and products of them) of the same size, each the one of a few draws
+// that looks most like the answer.
 //
 // The options live twice (mmultiplyradicalsfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.

@@ -5,15 +5,17 @@
 // k and f from 2 to N and exponents from 1 to M; with coefficients, one from
 // -N to N other than 0 and 1 in front. The answer is its standard form,
 // without absolute values unless they are asked for. Wrong choices: the
-// first 30 draws are radicals drawn the same way; later ones are square-free
+// first 30 are radicals drawn the same way; later ones are square-free
 // radicands (largest number at least 5, exponents at most max(2, M)) with a
-// coefficient half the time. A candidate with the value of the answer or of
+// coefficient half the time; each is, of a few such draws, the one that
+// looks most like the answer (radicallooks.h). A candidate with the value of the answer or of
 // an earlier choice is drawn again; the draws are bounded, and at the bound
 // the question rejects itself.
 
 #include "msimplifyradicalgenerator.h"
 
 #include "msimplifyradicaloptions.h"
+#include "radicallooks.h"
 #include "radicaltopics.h"
 
 #include "topicsupport/topicoptions.h"
@@ -24,6 +26,9 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/mterm.h"
+#include "math/mvariable.h"
+#include "math/mvariablelist.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 
@@ -41,6 +46,44 @@ constexpr int kLargestVariableCount = 3;
 constexpr int kPlainWrongDraws = 30;
 constexpr int kFallbackLeastNumber = 5;
 constexpr int kFallbackLeastExponent = 2;
+
+// The exponent of the letter in the expression (0 for the number 1).
+int exponentOf(const MExpression& e, const MExpression& letter)
+{
+    if (letter.kind() != kExpressionTerm || letter.term().variables().count() != 1)
+        return 0;
+    const quint8 code = letter.term().variables().at(0).code();
+    if (e.kind() == kExpressionTerm) {
+        int exponent = 0;
+        for (int v = 0; v < e.term().variables().count(); ++v) {
+            if (e.term().variables().at(v).code() == code)
+                exponent += e.term().variables().at(v).exponent();
+        }
+        return exponent;
+    }
+    int exponent = 0;
+    for (int k = 0; k < e.childCount(); ++k)
+        exponent += exponentOf(e.child(k), letter);
+    return exponent;
+}
+
+// The radicand's signature value with the letters' exponents counted in the
+// order the letters show: a radical that cannot be simplified drops the
+// letters of exponent 0, and √(30y) of x and y reads as √(30x) of x alone,
+// one question to a student. Radicands that show every letter keep theirs.
+qint32 shownRadicandCode(qint32 code, const MExpression& radical, const MRadicalLetters& letters)
+{
+    const int drawn[3] = { exponentOf(radical, letters.first), exponentOf(radical, letters.second),
+                           exponentOf(radical, letters.third) };
+    int shown[3] = { 0, 0, 0 };
+    int count = 0;
+    for (const int e : drawn) {
+        if (e > 0)
+            shown[count++] = e;
+    }
+    const auto part = [](const int (&e)[3]) { return quint32(1000) * quint32(10 * e[1] + 101 * e[0]); };
+    return qint32(quint32(code) - part(drawn) + part(shown));
+}
 
 } // namespace
 
@@ -66,6 +109,26 @@ void MSimplifyRadicalGenerator::writeOptionTexts(const MSimplifyRadicalFields& o
 }
 
 // --- making questions -------------------------------------------------------------------
+
+namespace {
+
+// The letters that show in the answer, the others 1: a radical that cannot
+// be simplified shows only the letters of exponent 1 (√(70z) of x, y and z),
+// and its wrong choices are drawn in those, as a student reads them.
+MRadicalLetters lettersShown(const MRadicalLetters& letters, const QString& shown)
+{
+    const auto kept = [&](const MExpression& letter) {
+        const QString name = letter.toText().toQString();
+        return name.size() == 1 && shown.contains(name.at(0)) ? letter : MExpression(1);
+    };
+    MRadicalLetters wrong;
+    wrong.first = kept(letters.first);
+    wrong.second = kept(letters.second);
+    wrong.third = kept(letters.third);
+    return wrong;
+}
+
+} // namespace
 
 MRadicalLetters MSimplifyRadicalGenerator::pickVariables(int count)
 {
@@ -97,27 +160,37 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion(const MSimplifyRadicalFields&
     const MExpression answer = radicals::simplifiedAnswer(radical, keepAbsolute);
 
     MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, s1, s2, 0, 0, 0, 0);
+    question->setSignature(kSignatureCode, shownRadicandCode(s1, radical, letters), s2, 0, 0, 0, 0);
     question->setInstruction(CString(radicals::kSimplifyInstruction), true);
     MMathList body{ MMathObject(radical) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
-    int draws = 0;
+    // Each wrong choice is, of a few radicals drawn as the rules draw them,
+    // the one that looks most like the answer: a root-free or exponent-free
+    // answer stood alone among radicals with exponents, and an answer whose
+    // letter left the root among choices that kept theirs.
+    const radicals::MRadicalLooks answerLooks = radicals::radicalLooks(answer);
+    const MRadicalLetters wrongLetters = lettersShown(letters, answerLooks.letters);
+    int offers = 0;
     const bool sound = radical.isValid()
         && radicals::offerWrongRadicals(*question, answer, [&]() {
-               int unused1 = 0;
-               int unused2 = 0;
-               const MExpression wrong = draws++ < kPlainWrongDraws
-                   ? randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2,
-                                             MRadicalOptions::within(n, m)
-                                                 .squareFree(percent)
-                                                 .coefficientIf(withCoefficient))
-                   : randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2,
-                                             MRadicalOptions::within(std::max(kFallbackLeastNumber, n),
-                                                                     std::max(kFallbackLeastExponent, m))
-                                                 .squareFree(100)
-                                                 .coefficientIf(randomChance(chance::kHalf)));
-               return wrong.isValid() ? radicals::simplifiedAnswer(wrong, keepAbsolute) : wrong;
+               const bool looked = offers < radicals::kLookedOffers;
+               const bool plain = offers++ < kPlainWrongDraws;
+               return radicals::closestInLooks(answerLooks, [&]() {
+                   int unused1 = 0;
+                   int unused2 = 0;
+                   const MExpression wrong = plain
+                       ? randomRadicalExpression(wrongLetters.first, wrongLetters.second, wrongLetters.third, &unused1, &unused2,
+                                                 MRadicalOptions::within(n, m)
+                                                     .squareFree(percent)
+                                                     .coefficientIf(withCoefficient))
+                       : randomRadicalExpression(wrongLetters.first, wrongLetters.second, wrongLetters.third, &unused1, &unused2,
+                                                 MRadicalOptions::within(std::max(kFallbackLeastNumber, n),
+                                                                         std::max(kFallbackLeastExponent, m))
+                                                     .squareFree(100)
+                                                     .coefficientIf(randomChance(chance::kHalf)));
+                   return wrong.isValid() ? radicals::simplifiedAnswer(wrong, keepAbsolute) : wrong;
+               }, looked ? radicals::kLookDraws : 1);
            });
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);

@@ -198,6 +198,16 @@ TEST(DivideRadicalsGenerator, WrongChoicesShareTheAnswersLettersAndSigns)
                            QStringLiteral("a plus between terms"), QStringLiteral("fraction bars") });
 }
 
+TEST(DivideRadicalsGenerator, WrongChoicesLookLikeTheAnswer)
+{
+    // Quotients printing more or fewer numbers than the answer (the
+    // defaults and Medium: 17 % of their questions), and Hard's answer alone
+    // with an exponent or a minus between terms (7 %, 2 %).
+    expectFewCuesInLooks(divideRadicalsTopic(),
+                         { QStringLiteral("the count of numbers"), QStringLiteral("exponents"),
+                           QStringLiteral("a minus between terms") });
+}
+
 TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
 {
     // Integer monomials against radicals of equal value: 2x^2 - 2 root(x^4).

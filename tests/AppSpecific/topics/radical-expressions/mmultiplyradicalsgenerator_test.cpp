@@ -241,4 +241,15 @@ TEST(MultiplyRadicalsGenerator, TheAnswersSignsAreSharedByAWrongChoice)
                            QStringLiteral("a plus between terms") });
 }
 
+TEST(MultiplyRadicalsGenerator, WrongChoicesLookLikeTheAnswer)
+{
+    // Random wrong sums that collapsed into one term or lost their roots
+    // beside two-term answers with roots (the defaults and Medium: radicals
+    // 32 %, the count of terms 25 %, the count of numbers 48 % of their
+    // questions).
+    expectFewCuesInLooks(multiplyRadicalsTopic(),
+                         { QStringLiteral("radicals"), QStringLiteral("the count of terms"),
+                           QStringLiteral("the count of numbers") });
+}
+
 }  // namespace mmultiplyradicalsgenerator_test

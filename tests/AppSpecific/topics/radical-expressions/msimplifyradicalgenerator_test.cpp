@@ -272,4 +272,15 @@ TEST(SimplifyRadicalGenerator, AnAnswerWithoutBarsHasAWrongChoiceWithoutThem)
         << example.toStdString();
 }
 
+TEST(SimplifyRadicalGenerator, WrongChoicesLookLikeTheAnswer)
+{
+    // A radical that cannot be simplified (√(30x)) stood alone without an
+    // exponent and with fewer numbers among simplified radicals (3x²√(2x)),
+    // and one whose letter's exponent was 0 alone without it (Medium: 11 %,
+    // 8 % and 4 % of its questions).
+    expectFewCuesInLooks(simplifyRadicalTopic(),
+                         { QStringLiteral("exponents"), QStringLiteral("the count of numbers"),
+                           QStringLiteral("each letter"), QStringLiteral("letters") });
+}
+
 }  // namespace msimplifyradicalgenerator_test
