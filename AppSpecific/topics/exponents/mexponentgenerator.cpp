@@ -248,7 +248,7 @@ MExponentFields MExponentGenerator::effectiveFields(const MExponentFields& store
     MExponentFields f = stored;
     if (f.m_nComplexity != 0 && f.m_nComplexity != 1)
         f.m_nComplexity = defaults.m_nComplexity;
-    if (f.m_nNumVariables < 0 || f.m_nNumVariables > 2)
+    if (f.m_nNumVariables < kExponentOneVariable || f.m_nNumVariables > kExponentThreeVariables)
         f.m_nNumVariables = defaults.m_nNumVariables;
     // Any other value of a flag counts as set.
     for (qint32* flag : { &f.m_bProductProp, &f.m_bPowerProp, &f.m_bQuotientProp, &f.m_bUseNeg, &f.m_bUseZero,
@@ -311,10 +311,10 @@ void MExponentGenerator::chooseVariables(Draft& d)
         return;
     }
     switch (d.current.m_nNumVariables) {
-    case 0:
+    case kExponentOneVariable:
         d.var1 = randomVariable();
         break;
-    case 1:
+    case kExponentTwoVariables:
         randomVariablePair(d.var1, d.var2);
         break;
     default:

@@ -50,10 +50,6 @@ M_IMPLEMENT_SERIAL(MGraphExponentialGenerator, CObject, 1)
 
 namespace {
 
-// The growth and decay option's first two values (the third allows either).
-constexpr int kGrowthOnly = 0;
-constexpr int kDecayOnly = 1;
-
 // Draws spent looking for a first wrong equation of the answer's look.
 constexpr int kSameLookEquationDraws = 60;
 
@@ -143,7 +139,7 @@ MGraphExponentialFields MGraphExponentialGenerator::effectiveFields(const MGraph
 {
     const MGraphExponentialFields defaults;
     MGraphExponentialFields f = stored;
-    if (f.m_nGrowthDecay < 0 || f.m_nGrowthDecay > 2)
+    if (f.m_nGrowthDecay < kGrowthOnly || f.m_nGrowthDecay > kGrowthOrDecay)
         f.m_nGrowthDecay = defaults.m_nGrowthDecay;
     if (f.m_nNotation != 0 && f.m_nNotation != 1)
         f.m_nNotation = defaults.m_nNotation;
@@ -170,7 +166,7 @@ void MGraphExponentialGenerator::chooseParameters(const MGraphExponentialFields&
     c.coefficient.simplify(kSimplifyStandard);
     const double size = std::fabs(orZero(c.coefficient));
     c.baseValue = MExpression(randomInt(2, int(std::trunc(std::sqrt(kLargestSquareValue / size)))));
-    if (o.m_nGrowthDecay == 1 || (o.m_nGrowthDecay == 2 && randomChance(chance::kHalf)))
+    if (o.m_nGrowthDecay == kDecayOnly || (o.m_nGrowthDecay == kGrowthOrDecay && randomChance(chance::kHalf)))
         c.baseValue = taken(MExpression(1).buildQuotient(c.baseValue));
     if (o.m_bShiftHorz)
         c.horzShift = MExpression(randomInt(-2, 2, true));
