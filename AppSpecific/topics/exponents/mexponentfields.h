@@ -8,6 +8,9 @@
 
 #include <QtGlobal>
 
+// The number-of-variables option's values, by its radio index.
+enum MExponentVariables { kExponentOneVariable, kExponentTwoVariables, kExponentThreeVariables };
+
 struct MExponentFields
 {
     qint32 m_bMultipleChoice = 0;
@@ -15,8 +18,8 @@ struct MExponentFields
     qint32 m_nNumRange = 2;
     // 0 numeric expressions, 1 algebraic expressions.
     qint32 m_nComplexity = 1;
-    // 0, 1, 2: one, two or three variables.
-    qint32 m_nNumVariables = 1;
+    // An MExponentVariables.
+    qint32 m_nNumVariables = kExponentTwoVariables;
     qint32 m_bProductProp = 1;
     qint32 m_bPowerProp = 0;
     qint32 m_bQuotientProp = 0;

@@ -16,7 +16,12 @@
 // Wrong choices are the answers of further expressions of the same
 // variables (or base); after 50 attempts each candidate is also multiplied
 // by a random integer or has one added, so that few distinct forms still
-// give four choices. Every loop is bounded by kRandomRedrawCap.
+// give four choices. The last place shown passes over, for a while, a
+// candidate without the answer's letters, its power (or none) or its minus
+// (or none) when no wrong choice before it has them, and after a while
+// takes slips of the answer that keep them. The signature names the
+// letters in the way that gives the least text, so that one question in
+// other letters signs alike. Every loop is bounded by kRandomRedrawCap.
 
 #include "mexponentgenerator.h"
 
@@ -36,11 +41,14 @@
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MExponentGenerator, CObject, 1)
 
@@ -63,6 +71,8 @@ constexpr int kOnePowerWithQuotientChance = 80;
 constexpr int kTwoPowersWithQuotientChance = 66;
 // After this many attempts at wrong choices each candidate is also moved.
 constexpr int kPlainWrongAttempts = 50;
+// Candidates the last place shown passes over before it takes a slip of the answer.
+constexpr int kSlipAfterPasses = 20;
 // Draws spent looking for a first wrong choice of the answer's look.
 constexpr int kSameLookDraws = 40;
 // The stand-in letter of the base in numeric mode.
@@ -79,6 +89,7 @@ constexpr int kNumericPowerLimit = 4;
 
 // The signature's stand-ins for the three variables.
 const double kSignatureValues[] = { -1, 0.8, 1 };
+constexpr int kSignatureLetters = 3;
 
 using topicexpr::simplified;
 
@@ -94,9 +105,117 @@ int shapeCode(const MExpression& e)
     return e.kind() * 10000 + e.getFirstNonTermKind() * 100 + e.getFirstNonTermChildKind();
 }
 
+// The text with each of the letters of order named by its place there (a, b, c).
+QString namedLetters(QString text, const QString& order)
+{
+    for (QChar& c : text) {
+        const int i = order.indexOf(c);
+        if (i >= 0)
+            c = QChar('a' + i);
+    }
+    return text;
+}
+
+// Puts the factors of every product in the order of their texts with the
+// letters masked, then with the letters named as order names them; a
+// leading factor 1 or -1 stays in front, as it prints as a sign or not at all.
+void orderFactorsNamed(MExpression& e, const QString& order)
+{
+    for (int k = 0; k < e.childCount(); ++k)
+        orderFactorsNamed(e.child(k), order);
+    if (e.kind() != kExpressionProduct || e.childCount() < 2)
+        return;
+    const int first = e.child(0).equalsInteger(1) || e.child(0).equalsInteger(-1) ? 1 : 0;
+    struct Factor
+    {
+        QString masked;
+        QString named;
+        MExpression* node;
+    };
+    std::vector<Factor> factors;
+    for (int k = first; k < e.childCount(); ++k) {
+        QString masked = e.child(k).toText().toQString();
+        const QString named = namedLetters(masked, order);
+        for (QChar& c : masked) {
+            if (c.isLetter())
+                c = QLatin1Char('?');
+        }
+        factors.push_back({ masked, named, e.getChild(k) });
+    }
+    std::stable_sort(factors.begin(), factors.end(), [](const Factor& a, const Factor& b) {
+        return a.masked != b.masked ? a.masked < b.masked : a.named < b.named;
+    });
+    for (size_t i = 0; i < factors.size(); ++i)
+        e.children().replaceAt(int(i) + first, factors[i].node);
+}
+
 bool isSingleTerm(const MExpression& e)
 {
     return e.kind() == kExpressionTerm;
+}
+
+// What a student takes in of a choice at a glance, and what a zero or a
+// cancelled exponent changes: its letters, whether it shows a power, and
+// whether it shows a minus.
+struct Glance
+{
+    QString letters;
+    bool power = false;
+    bool minus = false;
+};
+
+// The text form writes a power of a letter as the letter repeated (x^3 as
+// xxx) and a power of a number with its caret, and the tree may keep x^1
+// as a power: the text is what shows.
+Glance glanceOf(const MExpression& e)
+{
+    static const QRegularExpression repeated(QStringLiteral("([A-Za-z])\\1"));
+    Glance g;
+    g.letters = e.listVariableLetters(true).toQString();
+    std::sort(g.letters.begin(), g.letters.end());
+    const QString text = MMathObject(e).toText().toQString();
+    g.power = text.contains(repeated) || text.contains(QLatin1Char('^'));
+    g.minus = text.contains(QLatin1Char('-'));
+    return g;
+}
+
+// A slip of the answer that keeps its looks, for the last place shown;
+// false (out unchanged) where the answer has none. In numeric mode an
+// answer without a power is the base to the exponent 1, 0 or -1: its slips
+// are the base to another of them (the exponent's sign slipped, a zero
+// exponent taken as the base or as 1) and, for the zero exponent, 0. In
+// algebraic mode the answer's coefficient taken wrongly (k times it), only
+// where the answer shows a number: a 2 beside an answer k is new.
+bool slipOfAnswer(bool numeric, const MExpression& base, int limit, const MExpression& answer, MExpression& out)
+{
+    if (!numeric) {
+        if (!choiceforms::printedLooks(MMathObject(answer)).number)
+            return false;
+        out = answer;
+        out.multiplyInPlace(randomNumber(2, std::max(2, limit), kRandomInteger, true));
+        out.simplify(kSimplifyStandard);
+        return true;
+    }
+    // The answers' form: worked out in the base letter, the base put in after.
+    const MExpression letter(kBaseLetter);
+    QList<MExpression> powers{ MExpression(1), simplified(letter),
+                               simplified(taken(MExpression(1).buildQuotient(letter))) };
+    for (MExpression& power : powers)
+        power.substituteVariable(kBaseLetter[0], base, 0);
+    QList<MExpression> slips;
+    bool isPower = false;
+    for (int i = 0; i < powers.size(); ++i) {
+        if (powers.at(i).isEquivalentTo(answer))
+            isPower = true;
+        else
+            slips << powers.at(i);
+    }
+    if (!isPower)
+        return false;
+    if (answer.isEquivalentTo(MExpression(1)))
+        slips << MExpression(0);
+    out = slips.at(randomInt(0, slips.size() - 1));
+    return true;
 }
 
 } // namespace
@@ -129,7 +248,7 @@ MExponentFields MExponentGenerator::effectiveFields(const MExponentFields& store
     MExponentFields f = stored;
     if (f.m_nComplexity != 0 && f.m_nComplexity != 1)
         f.m_nComplexity = defaults.m_nComplexity;
-    if (f.m_nNumVariables < 0 || f.m_nNumVariables > 2)
+    if (f.m_nNumVariables < kExponentOneVariable || f.m_nNumVariables > kExponentThreeVariables)
         f.m_nNumVariables = defaults.m_nNumVariables;
     // Any other value of a flag counts as set.
     for (qint32* flag : { &f.m_bProductProp, &f.m_bPowerProp, &f.m_bQuotientProp, &f.m_bUseNeg, &f.m_bUseZero,
@@ -192,10 +311,10 @@ void MExponentGenerator::chooseVariables(Draft& d)
         return;
     }
     switch (d.current.m_nNumVariables) {
-    case 0:
+    case kExponentOneVariable:
         d.var1 = randomVariable();
         break;
-    case 1:
+    case kExponentTwoVariables:
         randomVariablePair(d.var1, d.var2);
         break;
     default:
@@ -370,26 +489,39 @@ bool MExponentGenerator::signatureOf(const MExpression& question, const MExpress
     v[0] = question.kind();
     v[1] = shapeCode(answer);
     // The question as printed, its factors in one order (ordered without
-    // regard to their letters), and its letters named in their order there:
-    // neither the letters drawn nor the order of the factors tell two
-    // questions apart. (n^2)(3n^0) and (3x^0)(x^2) are one question, and so
-    // are y^3 · 4xy^4 and 4yx^4 · x^3.
-    const QString ordered = signaturetext::withFactorsInOrder(question);
-    QString letters;
-    for (const QChar c : ordered) {
-        if (c.unicode() <= 0x7f && c.isLetter() && !letters.contains(c))
-            letters += c;
-    }
+    // regard to their letters), and its letters named in one order: neither
+    // the letters drawn nor the order of the factors tell two questions
+    // apart. (n^2)(3n^0) and (3x^0)(x^2) are one question, and so are
+    // y^3 · 4xy^4 and 4yx^4 · x^3. Factors alike but for their letters
+    // (2x and 2y in 2x · 2y · x^4) are ordered by the letters, so each way
+    // of naming the letters a, b, c is tried and the least text kept:
+    // 2x · 2y · x^4 and 2y · 2x · y^4 then read alike.
+    QString letters = question.listVariableLetters(true).toQString();
+    std::sort(letters.begin(), letters.end());
+    letters.truncate(kSignatureLetters);
+    QString ordered;
+    QString named;
+    QString order = letters;
+    do {
+        MExpression flat(question);
+        flat.flatten();
+        orderFactorsNamed(flat, order);
+        const QString text = namedLetters(flat.toText().toQString(), order);
+        if (ordered.isNull() || text < ordered) {
+            ordered = text;
+            named = order;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
     MExpression at = answer;
-    for (int i = 0; i < letters.size() && i < 3; ++i)
-        at.substituteVariable(letters.at(i).toLatin1(), MExpression(kSignatureValues[i]), 0);
+    for (int i = 0; i < named.size(); ++i)
+        at.substituteVariable(named.at(i).toLatin1(), MExpression(kSignatureValues[i]), 0);
     double value = 0;
     if (!at.evaluate(&value) || !std::isfinite(value))
         value = 0;
     const double whole = std::trunc(value);
     v[2] = qint32(qBound(-2.0e9, whole, 2.0e9));
     v[3] = qint32(std::trunc((value - whole) * 10000));
-    v[4] = signaturetext::textCode(signaturetext::withLettersInOrder(ordered));
+    v[4] = signaturetext::textCode(ordered);
     v[5] = 0;
     return true;
 }
@@ -429,6 +561,22 @@ MQuestion* MExponentGenerator::makeQuestion(const MExponentFields& o) const
     // the answer alone in a look (choiceforms.h): the one choice without a
     // coefficient among choices that each carry one.
     choiceforms::MAnswerLookWatch looks(made->choiceAt(0), choiceforms::lastShownPosition(*made));
+    // A zero exponent takes its letter away and a cancelled one its power,
+    // which the fresh expressions' answers seldom do: 24n^5 stood among
+    // choices that each held an m, 3x among powers, 1 among powers of -10
+    // (each with its minus). The last place shown then passes over, for a
+    // while, a candidate without the answer's letters, its power or none, or
+    // its minus or none, when no wrong choice before it has them.
+    const int lastShown = choiceforms::lastShownPosition(*made);
+    const Glance answerGlance = glanceOf(answer);
+    // An answer without a number (k, -b, y^24) is left to the watch of the
+    // number shown (above): a wrong choice of its letters or power seldom
+    // lacks a number too.
+    const bool watched = choiceforms::printedLooks(MMathObject(answer)).number;
+    bool lettersShown = !watched;
+    bool powerShown = !watched;
+    bool minusShown = !watched;
+    int lookPassedOver = 0;
     int attempts = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         if (attempts >= kRandomRedrawCap) {
@@ -448,6 +596,11 @@ MQuestion* MExponentGenerator::makeQuestion(const MExponentFields& o) const
                 wrong.addInPlace(randomNumber(-d.limit, d.limit, kRandomInteger, true));
             wrong.simplify(kSimplifyStandard);
         }
+        // Fresh answers of the answer's looks can be rare (few have no
+        // power): after a while the last place takes slips of the answer,
+        // which keep them.
+        if (position == lastShown && lookPassedOver >= kSlipAfterPasses)
+            slipOfAnswer(d.current.m_nComplexity == 0, d.base, d.limit, answer, wrong);
         ++attempts;
         // A candidate with the answer's value in another form would be a second right answer.
         if (wrong.hasNegativeExponent() || wrong.isEquivalentTo(answer))
@@ -458,11 +611,25 @@ MQuestion* MExponentGenerator::makeQuestion(const MExponentFields& o) const
             continue;
         }
         if (!looks.admits(position, MMathObject(wrong))) {
+            lookPassedOver += position == lastShown ? 1 : 0;
+            --attempts;
+            continue;
+        }
+        const Glance glance = glanceOf(wrong);
+        const bool sameLetters = glance.letters == answerGlance.letters;
+        const bool samePower = glance.power == answerGlance.power;
+        const bool sameMinus = glance.minus == answerGlance.minus;
+        if (position == lastShown && lookPassedOver < choiceforms::kSameFormDraws
+            && ((!lettersShown && !sameLetters) || (!powerShown && !samePower) || (!minusShown && !sameMinus))) {
+            ++lookPassedOver;
             --attempts;
             continue;
         }
         if (made->setChoiceObject(position, MMathObject(wrong), false)) {
             looks.placed(MMathObject(wrong));
+            lettersShown = lettersShown || sameLetters;
+            powerShown = powerShown || samePower;
+            minusShown = minusShown || sameMinus;
             ++position;
         }
     }

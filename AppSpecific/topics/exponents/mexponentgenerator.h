@@ -48,6 +48,10 @@ public:
     // their groups count as the defaults, and a record with no property and
     // no negative exponents uses the product property, as the dialog would.
     static MExponentFields effectiveFields(const MExponentFields& fields);
+    // The six values of a question's signature after its topic code, from
+    // the question and its answer: one question in other letters, or with
+    // its factors in another order, signs alike.
+    static bool signatureOf(const MExpression& question, const MExpression& answer, qint32 values[6]);
 
 protected:
     MQuestion* makeQuestion(const MExponentFields& options) const override;
@@ -81,5 +85,4 @@ private:
     static bool buildExpression(Draft& d, int products, int powers, int quotients, bool nested, MExpression& out);
     static bool buildRandomExpression(Draft& d, MExpression& out);
     static MExpression powerExponent(const Draft& d);
-    static bool signatureOf(const MExpression& question, const MExpression& answer, qint32 values[6]);
 };

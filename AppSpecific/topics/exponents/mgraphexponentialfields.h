@@ -6,11 +6,14 @@
 
 #include <QtGlobal>
 
+// The kinds of base the growth and decay option allows, by its radio index.
+enum MGraphExponentialBases { kGrowthOnly, kDecayOnly, kGrowthOrDecay };
+
 struct MGraphExponentialFields
 {
     qint32 m_bMultipleChoice = 0;
-    // 0 growth, 1 decay, 2 either.
-    qint32 m_nGrowthDecay = 2;
+    // An MGraphExponentialBases.
+    qint32 m_nGrowthDecay = kGrowthOrDecay;
     // 0 "y = ...", 1 "f(x) = ...".
     qint32 m_nNotation = 0;
     // 0 sketch a graph given a function, 1 write an equation given a graph.

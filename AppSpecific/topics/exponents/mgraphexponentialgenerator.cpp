@@ -16,8 +16,11 @@
 // coefficient may appear although no coefficient option is on. A candidate
 // that takes, at x = -3 ... 3, the values of a choice already made (another
 // form of the same function: 2^(x + 2) is 4 2^x) is refused as well, so
-// that no wrong choice is right. The refusals are bounded; at the bound the
-// question rejects itself.
+// that no wrong choice is right. In write mode the last equation shown
+// passes over, for a while, a candidate without a look of the answer's (a
+// leading minus, a fraction for a or b, a minus or a plus between terms,
+// its count of numbers) that no wrong choice before it has. The refusals
+// are bounded; at the bound the question rejects itself.
 
 #include "mgraphexponentialgenerator.h"
 
@@ -46,10 +49,6 @@
 M_IMPLEMENT_SERIAL(MGraphExponentialGenerator, CObject, 1)
 
 namespace {
-
-// The growth and decay option's first two values (the third allows either).
-constexpr int kGrowthOnly = 0;
-constexpr int kDecayOnly = 1;
 
 // Draws spent looking for a first wrong equation of the answer's look.
 constexpr int kSameLookEquationDraws = 60;
@@ -109,6 +108,22 @@ bool sameValuesInOrder(const Values& a, const Values& b)
     return true;
 }
 
+// What a student reads of an equation y = a b^(x + h) + k at a glance,
+// from its parameters: a leading minus, a fraction for a, a fraction (in
+// parentheses) for b, a minus and a plus between terms (the shift's and the
+// constant's signs), and the count of numbers outside the exponent.
+constexpr int kEquationLookCount = 6;
+using EquationLooks = std::array<int, kEquationLookCount>;
+
+EquationLooks equationLooks(const double p[4])
+{
+    const bool coefficient = p[0] != 1;
+    const bool fraction = std::fabs(p[0]) < 1;
+    const bool decay = p[1] < 1;
+    const int numbers = (coefficient ? (fraction ? 2 : 1) : 0) + (decay ? 2 : 1) + (p[3] != 0 ? 1 : 0);
+    return { p[0] < 0, fraction, decay, p[2] < 0 || p[3] < 0, p[2] > 0 || p[3] > 0, numbers };
+}
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -124,7 +139,7 @@ MGraphExponentialFields MGraphExponentialGenerator::effectiveFields(const MGraph
 {
     const MGraphExponentialFields defaults;
     MGraphExponentialFields f = stored;
-    if (f.m_nGrowthDecay < 0 || f.m_nGrowthDecay > 2)
+    if (f.m_nGrowthDecay < kGrowthOnly || f.m_nGrowthDecay > kGrowthOrDecay)
         f.m_nGrowthDecay = defaults.m_nGrowthDecay;
     if (f.m_nNotation != 0 && f.m_nNotation != 1)
         f.m_nNotation = defaults.m_nNotation;
@@ -151,7 +166,7 @@ void MGraphExponentialGenerator::chooseParameters(const MGraphExponentialFields&
     c.coefficient.simplify(kSimplifyStandard);
     const double size = std::fabs(orZero(c.coefficient));
     c.baseValue = MExpression(randomInt(2, int(std::trunc(std::sqrt(kLargestSquareValue / size)))));
-    if (o.m_nGrowthDecay == 1 || (o.m_nGrowthDecay == 2 && randomChance(chance::kHalf)))
+    if (o.m_nGrowthDecay == kDecayOnly || (o.m_nGrowthDecay == kGrowthOrDecay && randomChance(chance::kHalf)))
         c.baseValue = taken(MExpression(1).buildQuotient(c.baseValue));
     if (o.m_bShiftHorz)
         c.horzShift = MExpression(randomInt(-2, 2, true));
@@ -310,6 +325,15 @@ MQuestion* MGraphExponentialGenerator::makeQuestion(const MGraphExponentialField
     // in it; the graphs of sketch mode all look alike.
     const QString answerLook = sketch ? QString() : choiceforms::printedNumberLook(MMathObject(equation));
     int lookDraws = 0;
+    // The equations' looks come from independent draws (a's sign, growth
+    // or decay, the shifts' signs), so the answer often stood alone in one:
+    // the only negative a, the only decay, the only minus. The last place
+    // shown passes over, for a while, an equation without a look of the
+    // answer's that no wrong choice before it has.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const EquationLooks answerLooks = equationLooks(p);
+    std::array<bool, kEquationLookCount> lookShared{};
+    int lookPassedOver = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         MMathList choice;
         makeWrongChoice(o, c, choice, refusals > kRefusalsBeforeWidening);
@@ -324,7 +348,17 @@ MQuestion* MGraphExponentialGenerator::makeQuestion(const MGraphExponentialField
             ++lookDraws;
             continue;
         }
+        const EquationLooks looks = equationLooks(w);
+        bool missing = false;
+        for (int i = 0; i < kEquationLookCount; ++i)
+            missing = missing || (!lookShared[size_t(i)] && looks[size_t(i)] != answerLooks[size_t(i)]);
+        if (!sketch && position == lastShown && missing && lookPassedOver < choiceforms::kSameFormDraws) {
+            ++lookPassedOver;
+            continue;
+        }
         if (!repeated && question->setChoice(position, choice, false)) {
+            for (int i = 0; i < kEquationLookCount; ++i)
+                lookShared[size_t(i)] = lookShared[size_t(i)] || looks[size_t(i)] == answerLooks[size_t(i)];
             made << values;
             ++position;
             refusals = 0;

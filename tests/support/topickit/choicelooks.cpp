@@ -63,6 +63,10 @@ bool unarySign(const QList<Token>& tokens, int at, bool openingBar)
     default:
         break;
     }
+    // A sign on its side's line after an exponent follows a power, however
+    // high a tall base (a fraction in brackets) lifts the exponent.
+    if (before.exponent && !sign.exponent && !sign.offLine)
+        return false;
     // A jump of more than a line (from a numerator to its denominator)
     // starts another part; an exponent sits less than a line above its base.
     return sign.placed && before.placed && std::fabs(before.y - sign.y) > sign.lineHeight;

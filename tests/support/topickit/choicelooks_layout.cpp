@@ -127,6 +127,9 @@ void readLayout(const QList<MPrintedMark>& marks, QList<Token>& tokens)
     // them) and the absolute-value bars still open.
     QList<QPair<double, double>> overbars;
     int openBars = 0;
+    // Whether the run before was a script, and its baseline.
+    bool inScript = false;
+    double scriptY = 0;
     const auto place = [&](int first, const MPrintedMark& m, bool offLine, bool script) {
         for (int k = first; k < tokens.size(); ++k) {
             Token& t = tokens[k];
@@ -144,6 +147,8 @@ void readLayout(const QList<MPrintedMark>& marks, QList<Token>& tokens)
     for (int k = 0; k < marks.size(); ++k) {
         const MPrintedMark& m = marks.at(k);
         const int first = int(tokens.size());
+        if (m.kind != MPrintedMark::kText)
+            inScript = false;
         if (m.kind == MPrintedMark::kLine) {
             if (levelStroke(m)) {
                 append(tokens, Token::kBar, QStringLiteral("/"));
@@ -182,8 +187,13 @@ void readLayout(const QList<MPrintedMark>& marks, QList<Token>& tokens)
             if (k + 1 < marks.size() && marks.at(k + 1).kind == MPrintedMark::kPath
                 && m.start.x() >= marks.at(k + 1).start.x() - tolerance)
                 continue;
-            append(tokens, Token::kExponentMark, QStringLiteral("^"));
+            // An exponent drawn in runs (x, then - 1) is marked once.
+            if (!inScript || std::fabs(m.start.y() - scriptY) > tolerance)
+                append(tokens, Token::kExponentMark, QStringLiteral("^"));
+            inScript = true;
+            scriptY = m.start.y();
         } else {
+            inScript = false;
             if (haveLine && m.start.x() < lastStartX && m.start.y() > lineY + lineFont)
                 lineY = m.start.y();
             haveLine = true;

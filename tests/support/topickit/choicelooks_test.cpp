@@ -202,6 +202,13 @@ TEST(ChoiceLooks, LooksAreReadAsTheChoicesPrintInBothFormats)
         { "a hyphen is no sign", lookWords("y-intercept = 5"), kLookLeadingSign, "no" },
         { "no words", lookExpression("x + 2"), kLookWords, "none" },
         { "a solution set in words", MMathList(MMathObject(MSolutionSet())), kLookDigits, "no" },
+        // An exponent drawn in runs (x, then - 1) is one exponent; a sign
+        // after an exponent raised over a fraction stands between terms.
+        { "a minus inside an exponent", lookExpression("3^(x - 1)"), kLookLeadingSign, "no" },
+        { "a minus between an exponent's terms", lookExpression("3^(x - 1)"), kLookMinusBetweenTerms, "yes" },
+        { "a plus after a fraction's power", lookExpression("2((1/2))^(x + 1) + 2"), kLookPlusBetweenTerms, "yes" },
+        { "a minus after a fraction's power", lookExpression("2((1/2))^(x + 1) - 2"), kLookMinusBetweenTerms, "yes" },
+        { "no leading minus after a fraction's power", lookExpression("2((1/2))^(x + 1) - 2"), kLookLeadingSign, "no" },
         // A value after " ;  " starts a side of its own: its sign leads.
         { "a set's negative value", lookWithExcluded("1/(x + 10)", -10), kLookLeadingSign, "yes" },
         { "no minus before a set", lookWithExcluded("1/(x + 10)", -10), kLookMinusBetweenTerms, "no" },

@@ -3,6 +3,7 @@
 // and the shapes of the questions it makes.
 
 #include "exponentstopics.h"
+#include "choicelooks.h"
 #include "choicerules.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
@@ -17,6 +18,7 @@
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
+#include "math/msimplifymode.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
@@ -267,6 +269,31 @@ TEST(ExponentGenerator, OneQuestionInAnotherLetterOrFactorOrderIsADuplicate)
     }
 }
 
+TEST(ExponentGenerator, OneQuestionInOtherLettersSignsAlikeWhateverTheLettersOrderItsFactors)
+{
+    // A set held "2x (2y x^4)" beside "2y (2x y^4)", and "y^3 (4y x^3)"
+    // beside "x^3 (4x y^3)": the factors alike but for their letters were
+    // put in the order of the letters drawn.
+    const char* const kTwins[][2] = {
+        { "2x (2y ((x) ^ 4))", "2y (2x ((y) ^ 4))" },
+        { "((y) ^ 3) (4y ((x) ^ 3))", "((x) ^ 3) (4x ((y) ^ 3))" },
+        { "(3a (3b ((c) ^ 2))) (3c)", "(3c (3a ((b) ^ 2))) (3b)" },
+    };
+    for (const auto& twins : kTwins) {
+        qint32 first[6] = {};
+        qint32 second[6] = {};
+        const MExpression one(twins[0]);
+        const MExpression other(twins[1]);
+        MExpression oneAnswer(one);
+        oneAnswer.simplify(kSimplifyStandard);
+        MExpression otherAnswer(other);
+        otherAnswer.simplify(kSimplifyStandard);
+        G::signatureOf(one, oneAnswer, first);
+        G::signatureOf(other, otherAnswer, second);
+        EXPECT_EQ(QList<qint32>(first, first + 6), QList<qint32>(second, second + 6)) << twins[0];
+    }
+}
+
 TEST(ExponentGenerator, TheAnswerHasAWrongChoiceOfItsLook)
 {
     // "(4 m^-1 n^-3)(4 m^-1 n^0)" once answered 16 / (m^2 n^3) among four
@@ -294,6 +321,31 @@ TEST(ExponentGenerator, AnAnswerWithoutANumberOrOfTwoNumbersHasAWrongChoiceOfIts
                       0)
                 << options.name.toStdString() << ": " << example.toStdString();
         }
+    }
+}
+
+TEST(ExponentGenerator, AnAnswerWithoutALetterOrAPowerHasAWrongChoiceOfItsLook)
+{
+    // A zero exponent takes a letter away and cancelled exponents the power:
+    // 24n^5 stood among choices that each held an m (15 % of the defaults),
+    // 3x among powers, and numeric answers 1 or -3 among powers of -3 with
+    // their parentheses (10 % of those cases).
+    const QStringList kLooks = { QStringLiteral("letters"), QStringLiteral("each letter"),
+                                 QStringLiteral("exponents"), QStringLiteral("parentheses"),
+                                 QStringLiteral("a leading sign") };
+    for (const MTopicOptions& options : exponentCases()) {
+        int alone = 0;
+        QString example;
+        forEachTopicQuestion(exponentTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            for (const QString& look : answerAloneInLooks(q)) {
+                if (!kLooks.contains(look))
+                    continue;
+                ++alone;
+                example = look + QStringLiteral(": ") + q.getQuestionText().toQString();
+                break;
+            }
+        }, true);
+        EXPECT_LE(alone, 6) << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

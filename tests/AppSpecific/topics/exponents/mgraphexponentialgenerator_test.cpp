@@ -6,6 +6,7 @@
 #include "exponentstopics.h"
 #include "choicelooks.h"
 #include "choicerules.h"
+#include "printedtext.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mgraphexponentialgenerator.h"
@@ -242,6 +243,36 @@ TEST(GraphExponentialGenerator, AWrongChoiceKeepsTheBaseKindTheOptionsAsk)
                 apart += choice.values.value(kLookParentheses) == "yes";
         }, true);
         EXPECT_LE(apart, 3) << options.name.toStdString();
+    }
+}
+
+TEST(GraphExponentialGenerator, TheAnswersSignsFractionsAndDecayAreSharedByAWrongChoice)
+{
+    // Each equation's a, b and shifts come from draws of their own: the
+    // answer stood alone as the only negative a, the only decay, the only
+    // minus or plus between terms, or with the only fraction, in 10 to 24 %
+    // of the questions. The cases whose choices are equations.
+    const QStringList kLooks = { QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                                 QStringLiteral("a plus between terms"), QStringLiteral("parentheses"),
+                                 QStringLiteral("the count of terms"), QStringLiteral("the count of numbers") };
+    for (const MTopicOptions& options : graphExponentialCases()) {
+        if (options.name != QLatin1String("write f(x) from a graph, either sign and shifts")
+            && options.name != QLatin1String("Hard"))
+            continue;
+        int alone = 0;
+        QString example;
+        forEachTopicQuestion(graphExponentialTopic(), options, 5, 300, [&](const MExpQuestion& q) {
+            for (const QString& look : answerAloneInLooks(q)) {
+                if (!kLooks.contains(look))
+                    continue;
+                ++alone;
+                MMathList answer;
+                q.getChoice(q.getCorrectIndex(), answer);
+                example = look + QStringLiteral(": ") + printedText(answer);
+                break;
+            }
+        }, true);
+        EXPECT_LE(alone, 6) << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 
