@@ -356,12 +356,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MSolveQuadFormulaGenerator", "both, decimals, a number on both sides, smallest numbers",
       "the count of decimal places",
       "a value wrong choices alone take (1 option case of its tests, 2.4 %)", true, MCueSide::kWrong },
-    { "MCompleteSquareGenerator", "Hard",
-      "fraction bars",
-      "a value wrong choices alone take (Hard 24.6 %)", true },
-    { "MCompleteSquareGenerator", "Hard",
-      "the count of numbers",
-      "a value wrong choices alone take (Hard 24.6 %)", true },
     // Radical Expressions
     { "MSimplifyRadicalGenerator", "Medium|two variables, coefficients, unsimplified, largest",
       "letters",
