@@ -22,6 +22,16 @@
 //     other coordinate (y = 3), the perpendicular line at its own (x = 2),
 //     then the same lines negated; so that more than one choice is such a
 //     line, and the answer is not the one choice without an x (or a y).
+//     The last place shown passes over, for a while, a variant that would
+//     leave the answer alone in a look, its signs among them (y = -2/5 x + 1
+//     the one equation adding its constant); there the answer's own sign
+//     slips are tried first (the slope, the constant or both negated; in
+//     point-slope form the point's coordinates), which share its looks.
+//     Beside a slope-intercept answer with a whole constant a variant with
+//     a fraction for its constant is passed over (y = -3/2 x + 1/2 beside
+//     y = 1/2 x + 3): a graph's or an intercept's answers never print one.
+//     In point-slope form the first wrong choice slips the point's signs,
+//     and a point on the y-axis stays there.
 //  Every redraw counts against one budget; at its end the question rejects
 //  itself.
 
@@ -148,6 +158,34 @@ QList<MLinearEquation> axisLineConfusions(bool horizontal, int own, int other)
     return { axisLine(!horizontal, other), axisLine(horizontal, other), axisLine(!horizontal, own),
              axisLine(horizontal, -own),   axisLine(!horizontal, -other), axisLine(horizontal, own + 1),
              axisLine(!horizontal, own + 1), axisLine(horizontal, own - 1), axisLine(!horizontal, own - 1) };
+}
+
+// The slips of sign a student makes in writing the line (in point-slope
+// form through the point p): the slope, the constant or both negated, and
+// in point-slope form the point's coordinates negated one or both. Each is
+// given as the line and the point it is written through; the caller drops
+// the answer's own line.
+QList<std::pair<MLinearEquation, MOrderedPair>> signSlips(const MLinearEquation& line, const MOrderedPair& p,
+                                                           int form)
+{
+    QList<std::pair<MLinearEquation, MOrderedPair>> slips;
+    if (form == kPointSlope) {
+        const MExpression m = line.slope();
+        const MOrderedPair flipX(linearexpr::negatedSimplified(p.first()), p.second());
+        const MOrderedPair flipY(p.first(), linearexpr::negatedSimplified(p.second()));
+        const MOrderedPair flipBoth(flipX.first(), flipY.second());
+        slips << std::make_pair(MLinearEquation(p, linearexpr::negatedSimplified(m)), p)
+              << std::make_pair(MLinearEquation(flipX, m), flipX) << std::make_pair(MLinearEquation(flipY, m), flipY)
+              << std::make_pair(MLinearEquation(flipBoth, m), flipBoth);
+        return slips;
+    }
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    line.coefficients(a, b, c);
+    slips << std::make_pair(MLinearEquation(a, b, -c, 1), p) << std::make_pair(MLinearEquation(-a, b, c, 1), p)
+          << std::make_pair(MLinearEquation(-a, b, -c, 1), p);
+    return slips;
 }
 
 } // namespace
@@ -347,7 +385,27 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     // The last place shown passes over, for a while, a variant that would leave
     // the answer alone in a look (choiceforms.h): the one equation with a
     // coefficient on both letters, the one without a constant.
-    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const bool wholeIntercept = !g.line.isVertical() && g.line.yIntercept().isExactInteger();
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), lastShown, choiceforms::kSameFormDraws, true);
+    bool slipsTried = false;
+    // The answer's sign slips at the last place shown, the first the watch
+    // admits (a slip that is the answer's line, or equals a choice, is not).
+    const auto placeASlip = [&](int position) {
+        slipsTried = true;
+        QList<std::pair<MLinearEquation, MOrderedPair>> slips = signSlips(g.line, g.s, form);
+        while (!slips.isEmpty()) {
+            const std::pair<MLinearEquation, MOrderedPair> slip = slips.takeAt(randomInt(0, int(slips.size()) - 1));
+            if (slip.first.isDegenerate() || writtenLine(slip.first, slip.second, form).isSameLine(answerLine))
+                continue;
+            const MMathObject candidate(writeInForm(slip.first, slip.second, form));
+            if (looks.admits(position, candidate) && question->setChoiceObject(position, candidate, false)) {
+                looks.placed(candidate);
+                return true;
+            }
+        }
+        return false;
+    };
     int i = 1;
     if (sound && (g.line.isHorizontal() || g.line.isVertical())) {
         const bool horizontal = g.line.isHorizontal();
@@ -368,6 +426,23 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
                 ++i;
         }
     }
+    // In point-slope form the first wrong choice is a slip of the point's
+    // signs through the answer's slope (y - 2 = 4(x + 1) beside y - 2 =
+    // 4(x - 1)): the commonest error, and one that prints as the answer
+    // does, its factor and brackets or neither.
+    if (sound && form == kPointSlope && i == 1) {
+        QList<std::pair<MLinearEquation, MOrderedPair>> slips = signSlips(g.line, g.s, form).mid(1);
+        while (!slips.isEmpty() && i == 1) {
+            const std::pair<MLinearEquation, MOrderedPair> slip = slips.takeAt(randomInt(0, int(slips.size()) - 1));
+            if (slip.first.isDegenerate() || slip.first.isSameLine(answerLine))
+                continue;
+            const MMathObject candidate(writeInForm(slip.first, slip.second, form));
+            if (question->setChoiceObject(i, candidate, false)) {
+                looks.placed(candidate);
+                ++i;
+            }
+        }
+    }
     for (; sound && i < kChoicesMade;) {
         if (!budget.spend()) {
             sound = false;
@@ -375,7 +450,10 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
         }
         MLinearEquation nextLine = line.makeDistractor(form == kSlopeIntercept ? 1 : 0);
         MOrderedPair nextP = p;
-        if (form == kPointSlope) {
+        // Where the answer's point is the y-intercept (0, b), the wrong
+        // points stay on the y-axis: y = 2(x - 4) through (4, 0) would be
+        // the one kind of choice with brackets.
+        if (form == kPointSlope && kind != 1) {
             if (randomChance(kPointExchangeChance))
                 nextP = MOrderedPair(nextP.second(), nextP.first());
             if (randomChance(kPointNegateChance))
@@ -384,6 +462,8 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
                 nextP.second() = linearexpr::negatedSimplified(nextP.second());
             if (nextP.isEqual(g.t))
                 nextP = g.s;
+        } else if (form == kPointSlope && randomChance(kPointNegateChance)) {
+            nextP.second() = linearexpr::negatedSimplified(nextP.second());
         }
         // Another point of the answer's line, or a variant come back to it,
         // would be a second right answer.
@@ -396,13 +476,21 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
             --sameFormDraws;
             continue;
         }
-        // A variant passed over still moves the walk on, so that the next
-        // is drawn from it.
+        // A fraction constant beside an answer with a whole one: the walk
+        // goes on from the line it had.
+        if (form == kSlopeIntercept && wholeIntercept && !nextLine.isVertical()
+            && !nextLine.yIntercept().isExactInteger())
+            continue;
+        // A variant passed over by the watch still moves the walk on, so
+        // that the next is drawn from it.
         const MMathObject candidate(writeInForm(nextLine, nextP, form));
         line = nextLine;
         p = nextP;
-        if (!looks.admits(i, candidate))
+        if (!looks.admits(i, candidate)) {
+            if (i == lastShown && !slipsTried && placeASlip(i))
+                ++i;
             continue;
+        }
         if (question->setChoiceObject(i, candidate, false)) {
             looks.placed(candidate);
             ++i;

@@ -176,46 +176,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "1 option case of its tests", true },
     // Proportions and Percents
     // Linear Equations and Inequalities
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|graph, standard form|point-slope form given, standard form|any equation, standard "
-      "form|point and parallel, standard form|two points, point-slope form|slope-intercept form given, standard "
-      "form|point and perpendicular, point-slope form|point and slope, point-slope form|slope and intercept, "
-      "point-slope form|standard form given, slope-intercept form|any equation, slope-intercept form",
-      "a leading sign",
-      "the answer alone in it (Defaults 7.7 %, Easy 7.7 %, Medium 6.8 %, Hard 11.0 %; 11 option cases of its tests)",
-      true },
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|slope and intercept, point-slope form|any equation, slope-intercept form|standard form "
-      "given, slope-intercept form|two points, point-slope form|point and perpendicular, point-slope form|point and "
-      "slope, point-slope form",
-      "a minus between terms",
-      "the answer alone in it (Defaults 10.4 %, Easy 10.4 %, Medium 9.7 %; 6 option cases of its tests)",
-      true },
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|point and slope, point-slope form|two points, point-slope form|slope and intercept, "
-      "point-slope form|point and perpendicular, point-slope form|any equation, slope-intercept form|standard form "
-      "given, slope-intercept form",
-      "a plus between terms",
-      "the answer alone in it (Defaults 10.4 %, Easy 10.4 %, Medium 9.7 %; 6 option cases of its tests)",
-      true },
-    { "MLinearEquationsGenerator",
-      "slope and intercept, point-slope form|point and slope, point-slope form|point and perpendicular, point-slope "
-      "form",
-      "parentheses",
-      "3 option cases of its tests", true },
-    { "MLinearEquationsGenerator",
-      "slope and intercept, point-slope form|point and slope, point-slope form|point and perpendicular, point-slope "
-      "form",
-      "the count of terms",
-      "3 option cases of its tests", true },
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|point and slope, point-slope form|slope and intercept, point-slope form|point and "
-      "perpendicular, point-slope form|any equation, slope-intercept form|two points, point-slope form|standard "
-      "form given, slope-intercept form",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 17.0 %, Easy 17.0 %, Medium 4.1 %; 6 "
-      "option cases of its tests)",
-      true },
     // Systems of Equations and Inequalities
     { "MEqSystemGraphingGenerator", "Defaults|Medium|standard form with graphs",
       "words",
