@@ -66,14 +66,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "3 option cases of its tests", true },
     // Equations
-    { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
-      "the count of numbers",
-      "a value wrong choices alone take (a whole vertex of another equation beside a fraction vertex; 1 option "
-      "case of its tests at 200 questions, none at 1,000 on Hard)",
-      true, MCueSide::kWrong },
-    { "MAbsValueEquationsGenerator", "decimals, one and two",
-      "the count of decimal places",
-      "a value wrong choices alone take (1 option case of its tests)", true, MCueSide::kWrong },
     { "MLiteralEquationsGenerator",
       "Easy|variables 0, factoring 1, no numbers 1, one side 0|variables 0, factoring 1, no numbers 1, one side "
       "1|variables 0, factoring 0, no numbers 0, one side 1|variables 0, factoring 1, no numbers 0, one side 0",
