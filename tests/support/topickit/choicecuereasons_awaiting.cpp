@@ -293,9 +293,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
       "the count of terms",
       "a value wrong choices alone take (1 option case of its tests, 14.3 %)", true, MCueSide::kWrong },
-    { "MSolveQuadFormulaGenerator", "both, decimals, a number on both sides, smallest numbers",
-      "the count of decimal places",
-      "a value wrong choices alone take (1 option case of its tests, 2.4 %)", true, MCueSide::kWrong },
     // Radical Expressions
     { "MSimplifyRadicalGenerator", "Medium|two variables, coefficients, unsimplified, largest",
       "letters",
