@@ -290,9 +290,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "tests)",
       true },
     // Quadratic Functions
-    { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
-      "the count of terms",
-      "a value wrong choices alone take (1 option case of its tests, 14.3 %)", true, MCueSide::kWrong },
     // Radical Expressions
     { "MSimplifyRadicalGenerator", "Medium|two variables, coefficients, unsimplified, largest",
       "letters",
