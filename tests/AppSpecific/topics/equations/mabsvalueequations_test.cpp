@@ -228,7 +228,8 @@ TEST(AbsValueEquationsGenerator, NoWrongSetShowsMorePlacesOrAnotherOneValueThanA
     // took. The wrong choices' side is held here (every answer set aside).
     QList<MTopicOptions> cases;
     for (const MTopicOptions& c : absValueCases()) {
-        if (c.name == QLatin1String("decimals, one and two") || c.name == QLatin1String("2 inside, 1 outside, special cases"))
+        if (c.name == QLatin1String("decimals, one and two")
+            || c.name == QLatin1String("2 inside, 1 outside, special cases"))
             cases << c;
     }
     ASSERT_EQ(cases.size(), 2);
