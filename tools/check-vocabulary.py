@@ -62,7 +62,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 23,
-    "bare option-index comparisons": 111,
+    "bare option-index comparisons": 98,
     "bare-flag runs": 13,
     "helpers written twice": 3,
     "helper names with two meanings": 82,

@@ -89,8 +89,6 @@ constexpr int kPointNegateChance = 30;
 constexpr double kGraphSide = 2160;
 constexpr int kBlue = 0xFF0000;
 
-enum Form { kStandard = 0, kSlopeIntercept = 1, kPointSlope = 2 };
-
 const char* const kFormNames[] = { "standard form", "slope-intercept form", "point-slope form" };
 const char* const kFormTitles[] = { "Writing Standard Form Given ", "Writing Slope-Intercept Form Given ",
                                     "Writing Point-Slope Form Given " };
@@ -169,7 +167,7 @@ QList<std::pair<MLinearEquation, MOrderedPair>> signSlips(const MLinearEquation&
                                                            int form)
 {
     QList<std::pair<MLinearEquation, MOrderedPair>> slips;
-    if (form == kPointSlope) {
+    if (form == kWritePointSlopeForm) {
         const MExpression m = line.slope();
         const MOrderedPair flipX(linearexpr::negatedSimplified(p.first()), p.second());
         const MOrderedPair flipY(p.first(), linearexpr::negatedSimplified(p.second()));
@@ -228,15 +226,15 @@ void MLinearEquationsGenerator::writeOptionTexts(const MLinearEquationsFields& o
 MLinearEquation MLinearEquationsGenerator::writtenLine(const MLinearEquation& line, const MOrderedPair& point,
                                                        int form)
 {
-    return form == kPointSlope ? MLinearEquation(point, line.slope()) : line;
+    return form == kWritePointSlopeForm ? MLinearEquation(point, line.slope()) : line;
 }
 
 MEquation MLinearEquationsGenerator::writeInForm(const MLinearEquation& line, const MOrderedPair& point, int form)
 {
     switch (form) {
-    case kStandard:
+    case kWriteStandardForm:
         return line.toStandardEquation();
-    case kPointSlope:
+    case kWritePointSlopeForm:
         return line.toPointSlopeEquation(point);
     default:
         return line.toSlopeInterceptEquation();
@@ -362,7 +360,7 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     bool sound = buildLineQuestion(g, kind, form, budget);
     // A vertical line has neither a slope-intercept nor a point-slope form:
     // "x = -2" would answer a question worded for one. It is drawn again.
-    while (sound && form != kStandard && !g.line.slope().isValid())
+    while (sound && form != kWriteStandardForm && !g.line.slope().isValid())
         sound = budget.spend() && buildLineQuestion(g, kind, form, budget);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
@@ -430,7 +428,7 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     // signs through the answer's slope (y - 2 = 4(x + 1) beside y - 2 =
     // 4(x - 1)): the commonest error, and one that prints as the answer
     // does, its factor and brackets or neither.
-    if (sound && form == kPointSlope && i == 1) {
+    if (sound && form == kWritePointSlopeForm && i == 1) {
         QList<std::pair<MLinearEquation, MOrderedPair>> slips = signSlips(g.line, g.s, form).mid(1);
         while (!slips.isEmpty() && i == 1) {
             const std::pair<MLinearEquation, MOrderedPair> slip = slips.takeAt(randomInt(0, int(slips.size()) - 1));
@@ -448,12 +446,12 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
             sound = false;
             break;
         }
-        MLinearEquation nextLine = line.makeDistractor(form == kSlopeIntercept ? 1 : 0);
+        MLinearEquation nextLine = line.makeDistractor(form == kWriteSlopeInterceptForm ? 1 : 0);
         MOrderedPair nextP = p;
         // Where the answer's point is the y-intercept (0, b), the wrong
         // points stay on the y-axis: y = 2(x - 4) through (4, 0) would be
         // the one kind of choice with brackets.
-        if (form == kPointSlope && kind != 1) {
+        if (form == kWritePointSlopeForm && kind != kGivenSlopeAndIntercept) {
             if (randomChance(kPointExchangeChance))
                 nextP = MOrderedPair(nextP.second(), nextP.first());
             if (randomChance(kPointNegateChance))
@@ -462,7 +460,7 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
                 nextP.second() = linearexpr::negatedSimplified(nextP.second());
             if (nextP.isEqual(g.t))
                 nextP = g.s;
-        } else if (form == kPointSlope && randomChance(kPointNegateChance)) {
+        } else if (form == kWritePointSlopeForm && randomChance(kPointNegateChance)) {
             nextP.second() = linearexpr::negatedSimplified(nextP.second());
         }
         // Another point of the answer's line, or a variant come back to it,
@@ -478,7 +476,7 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
         }
         // A fraction constant beside an answer with a whole one: the walk
         // goes on from the line it had.
-        if (form == kSlopeIntercept && wholeIntercept && !nextLine.isVertical()
+        if (form == kWriteSlopeInterceptForm && wholeIntercept && !nextLine.isVertical()
             && !nextLine.yIntercept().isExactInteger())
             continue;
         // A variant passed over by the watch still moves the walk on, so

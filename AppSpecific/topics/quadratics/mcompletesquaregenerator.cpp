@@ -73,7 +73,8 @@ bool MCompleteSquareGenerator::makeTrinomial(const MCompleteSquareFields& o, MEx
 {
     const int complexity = o.complexity;
     const MExpression x = randomVariable(kVariablePool);
-    if (complexity == 0 || (complexity == 2 && randomChance(chance::kHalf))) {
+    if (complexity == kCompleteSquareNoFractions
+        || (complexity == kCompleteSquareEither && randomChance(chance::kHalf))) {
         b = MExpression(2 * randomInt(-kLargestHalf, kLargestHalf, true));
     } else if (randomChance(kFractionChance)) {
         int tries = 0;
