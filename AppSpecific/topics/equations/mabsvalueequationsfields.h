@@ -5,13 +5,17 @@
 
 #include <QtGlobal>
 
+// How many operations stand inside or outside the bars (the radio groups' order).
+enum MAbsValueOperations { kAbsValueNoOperation, kAbsValueOneOperation, kAbsValueTwoOperations };
+
 struct MAbsValueEquationsFields
 {
     qint32 m_bMultipleChoice = 0;
     qint32 m_nNumberSize = 7;
     qint32 m_nNumberFormat = 0;
-    qint32 m_nOpsInside = 1;
-    qint32 m_nOpsOutside = 0;
+    // MAbsValueOperations, inside and outside.
+    qint32 m_nOpsInside = kAbsValueOneOperation;
+    qint32 m_nOpsOutside = kAbsValueNoOperation;
     // "Include special cases": one solution or none.
     qint32 m_bSpecialCases = 0;
     // "Treat 10 - x as one step".

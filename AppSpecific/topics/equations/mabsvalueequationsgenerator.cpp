@@ -17,7 +17,9 @@
 // "No solution." among the wrong choices about as often as it is an answer.
 // The last place shown waits for a choice that leaves the answer alone
 // neither in its printed form (a whole pair among fractions, one value among
-// pairs) nor in its signs.
+// pairs) nor in its signs. A wrong set of more decimal places than the
+// answer's, or one value not written as the answer's one value is, is drawn
+// again for a while: only wrong choices would show them.
 
 #include "mabsvalueequationsgenerator.h"
 
@@ -389,6 +391,16 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion(const MAbsValueEquationsFie
                 && !widenToPair(wrong, answer) && draw < choiceforms::kSameFormDraws)
                 continue;
             if (!decimalsFit(wrong, decimals, randomMiss(kTwoPlacesShare) ? 3 : 2))
+                continue;
+            // The equation with its bars dropped solves to more places than
+            // the answers do ({-0.25} beside {-1.5, 1.5}), and another
+            // equation's vertex to a whole number beside a fraction vertex
+            // ({4} beside {10/7}): such a set, which only wrong choices
+            // would show, is drawn again, for a while.
+            if (draw < choiceforms::kSameFormDraws && !answer.isEmpty()
+                && ((decimals && wrong.getMaxDecimalPlaces() > answer.getMaxDecimalPlaces())
+                    || (oneValue && wrong.kind() == kSolutionList && wrong.count() == 1
+                        && setLooks(wrong) != setLooks(answer))))
                 continue;
             const MMathObject choice(wrong);
             if (!countAdmitted(position, wrong) || !looks.admits(position, choice))

@@ -61,8 +61,8 @@ void MAbsValueEquationsOptions::followOptions()
     const int largest = MAbsValueEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest));
     // A greyed-out box keeps its value.
-    m_ui->IDC_SUBVAR2->setEnabled(m_nOpsInside == 1 || m_nOpsOutside == 1);
-    m_ui->IDC_BIGDIV->setEnabled(m_nOpsInside > 0 && m_nOpsOutside == 1);
+    m_ui->IDC_SUBVAR2->setEnabled(m_nOpsInside == kAbsValueOneOperation || m_nOpsOutside == kAbsValueOneOperation);
+    m_ui->IDC_BIGDIV->setEnabled(m_nOpsInside > kAbsValueNoOperation && m_nOpsOutside == kAbsValueOneOperation);
 }
 
 void MAbsValueEquationsOptions::setEasyOptions()

@@ -23,6 +23,7 @@
 #include "util/numerichelpers.h"
 #include "util/wordvocabulary.h"
 
+#include <algorithm>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MMixtureGenerator, CObject, 1)
@@ -70,6 +71,12 @@ double randomStep(int twoHundredthsChance)
 bool isConcentration(int scenario)
 {
     return scenario != MMixtureGenerator::kUnitCost;
+}
+
+// Whether a price prints a 0 as its last cent ("$2.40").
+bool centsEndInZero(double price)
+{
+    return std::llround(price * 100) % 10 == 0;
 }
 
 } // namespace
@@ -203,6 +210,16 @@ bool MMixtureGenerator::Story::makeWrongValues(double& x1, double& x2) const
                 x1 = randomInt(2, 10) / 100.0;
             if (isConcentration(m_nScenario) && x1 >= 1)
                 x1 = randomInt(80, 95) / 100.0;
+            // A price prints its cents: beside "$6.00/lb" or "$2.40/kg" the
+            // wrong prices end in a 0 too (to the dime), and beside "$2.45"
+            // none does (moved by a cent), so that no price stands alone
+            // by its last 0.
+            if (!isConcentration(m_nScenario)) {
+                if (centsEndInZero(m_dAnswer1))
+                    x1 = std::max(roundToMultiple(x1, 0.1), 0.1);
+                else if (centsEndInZero(x1))
+                    x1 = x1 > 0.05 ? x1 + randomInt(-1, 1, true) / 100.0 : x1 + 0.01;
+            }
         }
         if (!(m_nProblemKind == 3 && whole && x1 >= total && total > 5))
             break;

@@ -6,17 +6,38 @@
 
 #include <QtGlobal>
 
+// What a question gives (the "Given" radio group's order).
+enum MLinearEquationsGiven {
+    kGivenGraph,
+    kGivenSlopeAndIntercept,
+    kGivenStandardForm,
+    kGivenSlopeInterceptForm,
+    kGivenPointSlopeForm,
+    kGivenAnyEquation,
+    kGivenPointAndSlope,
+    kGivenTwoPoints,
+    kGivenPointAndParallel,
+    kGivenPointAndPerpendicular,
+    kGivenKindCount
+};
+
+// The form the answer is written in (the "Write the equation in" group's order).
+enum MLinearEquationsForm { kWriteStandardForm, kWriteSlopeInterceptForm, kWritePointSlopeForm };
+
 struct MLinearEquationsFields
 {
     qint32 m_nQuestionType = 0;
-    // What is given: 0 a graph, 1 the slope and y-intercept, 2 to 5 an
-    // equation in standard, slope-intercept, point-slope or any form, 6 a
-    // point and the slope, 7 two points, 8 a point and a parallel line, 9 a
-    // point and a perpendicular line.
-    qint32 m_nGiven = 0;
-    // The answer's form: 0 standard, 1 slope-intercept, 2 point-slope.
-    qint32 m_nWriteForm = 1;
+    // What is given (MLinearEquationsGiven).
+    qint32 m_nGiven = kGivenGraph;
+    // The answer's form (MLinearEquationsForm).
+    qint32 m_nWriteForm = kWriteSlopeInterceptForm;
 };
+
+// Whether the kind gives a point of the line (its y-intercept, a point shown).
+inline bool givesAPointOfTheLine(int given)
+{
+    return given == kGivenSlopeAndIntercept || (given >= kGivenPointAndSlope && given <= kGivenPointAndPerpendicular);
+}
 
 // The pair the dialog's control rules leave: the asked form never repeats
 // the given equation's form, and point-slope form only goes with the kinds
@@ -24,17 +45,16 @@ struct MLinearEquationsFields
 // dialog's counts as a graph, a form outside it as slope-intercept form.
 inline MLinearEquationsFields allowedLinearEquationsPair(MLinearEquationsFields f)
 {
-    if (f.m_nGiven < 0 || f.m_nGiven > 9)
-        f.m_nGiven = 0;
-    if (f.m_nWriteForm < 0 || f.m_nWriteForm > 2)
-        f.m_nWriteForm = 1;
+    if (f.m_nGiven < kGivenGraph || f.m_nGiven >= kGivenKindCount)
+        f.m_nGiven = kGivenGraph;
+    if (f.m_nWriteForm < kWriteStandardForm || f.m_nWriteForm > kWritePointSlopeForm)
+        f.m_nWriteForm = kWriteSlopeInterceptForm;
     const int given = f.m_nGiven;
-    const bool givesPoint = given == 1 || given >= 6;
-    if (!givesPoint && f.m_nWriteForm == 2)
-        f.m_nWriteForm = 1;
-    if (given == 3 && f.m_nWriteForm == 1)
-        f.m_nWriteForm = 0;
-    if (given == 2 && f.m_nWriteForm == 0)
-        f.m_nWriteForm = 1;
+    if (!givesAPointOfTheLine(given) && f.m_nWriteForm == kWritePointSlopeForm)
+        f.m_nWriteForm = kWriteSlopeInterceptForm;
+    if (given == kGivenSlopeInterceptForm && f.m_nWriteForm == kWriteSlopeInterceptForm)
+        f.m_nWriteForm = kWriteStandardForm;
+    if (given == kGivenStandardForm && f.m_nWriteForm == kWriteStandardForm)
+        f.m_nWriteForm = kWriteSlopeInterceptForm;
     return f;
 }

@@ -22,6 +22,16 @@
 //     other coordinate (y = 3), the perpendicular line at its own (x = 2),
 //     then the same lines negated; so that more than one choice is such a
 //     line, and the answer is not the one choice without an x (or a y).
+//     The last place shown passes over, for a while, a variant that would
+//     leave the answer alone in a look, its signs among them (y = -2/5 x + 1
+//     the one equation adding its constant); there the answer's own sign
+//     slips are tried first (the slope, the constant or both negated; in
+//     point-slope form the point's coordinates), which share its looks.
+//     Beside a slope-intercept answer with a whole constant a variant with
+//     a fraction for its constant is passed over (y = -3/2 x + 1/2 beside
+//     y = 1/2 x + 3): a graph's or an intercept's answers never print one.
+//     In point-slope form the first wrong choice slips the point's signs,
+//     and a point on the y-axis stays there.
 //  Every redraw counts against one budget; at its end the question rejects
 //  itself.
 
@@ -78,8 +88,6 @@ constexpr int kPointNegateChance = 30;
 // The graph of kind 0: 1.5 inches square, from -5 to 5, the line in blue.
 constexpr double kGraphSide = 2160;
 constexpr int kBlue = 0xFF0000;
-
-enum Form { kStandard = 0, kSlopeIntercept = 1, kPointSlope = 2 };
 
 const char* const kFormNames[] = { "standard form", "slope-intercept form", "point-slope form" };
 const char* const kFormTitles[] = { "Writing Standard Form Given ", "Writing Slope-Intercept Form Given ",
@@ -150,6 +158,34 @@ QList<MLinearEquation> axisLineConfusions(bool horizontal, int own, int other)
              axisLine(!horizontal, own + 1), axisLine(horizontal, own - 1), axisLine(!horizontal, own - 1) };
 }
 
+// The slips of sign a student makes in writing the line (in point-slope
+// form through the point p): the slope, the constant or both negated, and
+// in point-slope form the point's coordinates negated one or both. Each is
+// given as the line and the point it is written through; the caller drops
+// the answer's own line.
+QList<std::pair<MLinearEquation, MOrderedPair>> signSlips(const MLinearEquation& line, const MOrderedPair& p,
+                                                           int form)
+{
+    QList<std::pair<MLinearEquation, MOrderedPair>> slips;
+    if (form == kWritePointSlopeForm) {
+        const MExpression m = line.slope();
+        const MOrderedPair flipX(linearexpr::negatedSimplified(p.first()), p.second());
+        const MOrderedPair flipY(p.first(), linearexpr::negatedSimplified(p.second()));
+        const MOrderedPair flipBoth(flipX.first(), flipY.second());
+        slips << std::make_pair(MLinearEquation(p, linearexpr::negatedSimplified(m)), p)
+              << std::make_pair(MLinearEquation(flipX, m), flipX) << std::make_pair(MLinearEquation(flipY, m), flipY)
+              << std::make_pair(MLinearEquation(flipBoth, m), flipBoth);
+        return slips;
+    }
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    line.coefficients(a, b, c);
+    slips << std::make_pair(MLinearEquation(a, b, -c, 1), p) << std::make_pair(MLinearEquation(-a, b, c, 1), p)
+          << std::make_pair(MLinearEquation(-a, b, -c, 1), p);
+    return slips;
+}
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -190,15 +226,15 @@ void MLinearEquationsGenerator::writeOptionTexts(const MLinearEquationsFields& o
 MLinearEquation MLinearEquationsGenerator::writtenLine(const MLinearEquation& line, const MOrderedPair& point,
                                                        int form)
 {
-    return form == kPointSlope ? MLinearEquation(point, line.slope()) : line;
+    return form == kWritePointSlopeForm ? MLinearEquation(point, line.slope()) : line;
 }
 
 MEquation MLinearEquationsGenerator::writeInForm(const MLinearEquation& line, const MOrderedPair& point, int form)
 {
     switch (form) {
-    case kStandard:
+    case kWriteStandardForm:
         return line.toStandardEquation();
-    case kPointSlope:
+    case kWritePointSlopeForm:
         return line.toPointSlopeEquation(point);
     default:
         return line.toSlopeInterceptEquation();
@@ -324,7 +360,7 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     bool sound = buildLineQuestion(g, kind, form, budget);
     // A vertical line has neither a slope-intercept nor a point-slope form:
     // "x = -2" would answer a question worded for one. It is drawn again.
-    while (sound && form != kStandard && !g.line.slope().isValid())
+    while (sound && form != kWriteStandardForm && !g.line.slope().isValid())
         sound = budget.spend() && buildLineQuestion(g, kind, form, budget);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
@@ -347,7 +383,27 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     // The last place shown passes over, for a while, a variant that would leave
     // the answer alone in a look (choiceforms.h): the one equation with a
     // coefficient on both letters, the one without a constant.
-    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const bool wholeIntercept = !g.line.isVertical() && g.line.yIntercept().isExactInteger();
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), lastShown, choiceforms::kSameFormDraws, true);
+    bool slipsTried = false;
+    // The answer's sign slips at the last place shown, the first the watch
+    // admits (a slip that is the answer's line, or equals a choice, is not).
+    const auto placeASlip = [&](int position) {
+        slipsTried = true;
+        QList<std::pair<MLinearEquation, MOrderedPair>> slips = signSlips(g.line, g.s, form);
+        while (!slips.isEmpty()) {
+            const std::pair<MLinearEquation, MOrderedPair> slip = slips.takeAt(randomInt(0, int(slips.size()) - 1));
+            if (slip.first.isDegenerate() || writtenLine(slip.first, slip.second, form).isSameLine(answerLine))
+                continue;
+            const MMathObject candidate(writeInForm(slip.first, slip.second, form));
+            if (looks.admits(position, candidate) && question->setChoiceObject(position, candidate, false)) {
+                looks.placed(candidate);
+                return true;
+            }
+        }
+        return false;
+    };
     int i = 1;
     if (sound && (g.line.isHorizontal() || g.line.isVertical())) {
         const bool horizontal = g.line.isHorizontal();
@@ -368,14 +424,34 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
                 ++i;
         }
     }
+    // In point-slope form the first wrong choice is a slip of the point's
+    // signs through the answer's slope (y - 2 = 4(x + 1) beside y - 2 =
+    // 4(x - 1)): the commonest error, and one that prints as the answer
+    // does, its factor and brackets or neither.
+    if (sound && form == kWritePointSlopeForm && i == 1) {
+        QList<std::pair<MLinearEquation, MOrderedPair>> slips = signSlips(g.line, g.s, form).mid(1);
+        while (!slips.isEmpty() && i == 1) {
+            const std::pair<MLinearEquation, MOrderedPair> slip = slips.takeAt(randomInt(0, int(slips.size()) - 1));
+            if (slip.first.isDegenerate() || slip.first.isSameLine(answerLine))
+                continue;
+            const MMathObject candidate(writeInForm(slip.first, slip.second, form));
+            if (question->setChoiceObject(i, candidate, false)) {
+                looks.placed(candidate);
+                ++i;
+            }
+        }
+    }
     for (; sound && i < kChoicesMade;) {
         if (!budget.spend()) {
             sound = false;
             break;
         }
-        MLinearEquation nextLine = line.makeDistractor(form == kSlopeIntercept ? 1 : 0);
+        MLinearEquation nextLine = line.makeDistractor(form == kWriteSlopeInterceptForm ? 1 : 0);
         MOrderedPair nextP = p;
-        if (form == kPointSlope) {
+        // Where the answer's point is the y-intercept (0, b), the wrong
+        // points stay on the y-axis: y = 2(x - 4) through (4, 0) would be
+        // the one kind of choice with brackets.
+        if (form == kWritePointSlopeForm && kind != kGivenSlopeAndIntercept) {
             if (randomChance(kPointExchangeChance))
                 nextP = MOrderedPair(nextP.second(), nextP.first());
             if (randomChance(kPointNegateChance))
@@ -384,6 +460,8 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
                 nextP.second() = linearexpr::negatedSimplified(nextP.second());
             if (nextP.isEqual(g.t))
                 nextP = g.s;
+        } else if (form == kWritePointSlopeForm && randomChance(kPointNegateChance)) {
+            nextP.second() = linearexpr::negatedSimplified(nextP.second());
         }
         // Another point of the answer's line, or a variant come back to it,
         // would be a second right answer.
@@ -396,13 +474,21 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
             --sameFormDraws;
             continue;
         }
-        // A variant passed over still moves the walk on, so that the next
-        // is drawn from it.
+        // A fraction constant beside an answer with a whole one: the walk
+        // goes on from the line it had.
+        if (form == kWriteSlopeInterceptForm && wholeIntercept && !nextLine.isVertical()
+            && !nextLine.yIntercept().isExactInteger())
+            continue;
+        // A variant passed over by the watch still moves the walk on, so
+        // that the next is drawn from it.
         const MMathObject candidate(writeInForm(nextLine, nextP, form));
         line = nextLine;
         p = nextP;
-        if (!looks.admits(i, candidate))
+        if (!looks.admits(i, candidate)) {
+            if (i == lastShown && !slipsTried && placeASlip(i))
+                ++i;
             continue;
+        }
         if (question->setChoiceObject(i, candidate, false)) {
             looks.placed(candidate);
             ++i;

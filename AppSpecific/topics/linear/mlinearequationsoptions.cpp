@@ -32,29 +32,29 @@ void MLinearEquationsOptions::updateControls()
 {
     updateData(true);
     const int given = m_nGiven;
-    const bool givesPoint = given == 1 || (given >= 6 && given <= 9);
+    const bool givesPoint = givesAPointOfTheLine(given);
     m_ui->IDC_POINTSLOPEFORM->setEnabled(givesPoint);
-    if (!givesPoint && m_nWriteForm == 2)
-        m_nWriteForm = 1;
-    m_ui->IDC_SLOPEINTERCEPT->setEnabled(given != 3);
-    if (given == 3 && m_nWriteForm == 1)
-        m_nWriteForm = 0;
-    m_ui->IDC_STANDARDFORM->setEnabled(given != 2);
-    if (given == 2 && m_nWriteForm == 0)
-        m_nWriteForm = 1;
+    if (!givesPoint && m_nWriteForm == kWritePointSlopeForm)
+        m_nWriteForm = kWriteSlopeInterceptForm;
+    m_ui->IDC_SLOPEINTERCEPT->setEnabled(given != kGivenSlopeInterceptForm);
+    if (given == kGivenSlopeInterceptForm && m_nWriteForm == kWriteSlopeInterceptForm)
+        m_nWriteForm = kWriteStandardForm;
+    m_ui->IDC_STANDARDFORM->setEnabled(given != kGivenStandardForm);
+    if (given == kGivenStandardForm && m_nWriteForm == kWriteStandardForm)
+        m_nWriteForm = kWriteSlopeInterceptForm;
 
     QRadioButton* const kinds[] = { m_ui->IDC_GRAPH,         m_ui->IDC_SLOPEANDINTERCEPT, m_ui->IDC_STANDARD,
                                     m_ui->IDC_SIFORM,        m_ui->IDC_POINTSLOPE,        m_ui->IDC_ANY,
                                     m_ui->IDC_POINTANDSLOPE, m_ui->IDC_TWOPOINTS,         m_ui->IDC_POINTPARALLEL,
                                     m_ui->IDC_POINTPERP };
-    for (int kind = 0; kind < 10; ++kind) {
+    for (int kind = kGivenGraph; kind < kGivenKindCount; ++kind) {
         bool enabled = true;
-        if (m_nWriteForm == 0)
-            enabled = kind != 2;
-        else if (m_nWriteForm == 1)
-            enabled = kind != 3;
+        if (m_nWriteForm == kWriteStandardForm)
+            enabled = kind != kGivenStandardForm;
+        else if (m_nWriteForm == kWriteSlopeInterceptForm)
+            enabled = kind != kGivenSlopeInterceptForm;
         else
-            enabled = kind == 1 || kind >= 6;
+            enabled = givesAPointOfTheLine(kind);
         kinds[kind]->setEnabled(enabled);
     }
     updateData(false);

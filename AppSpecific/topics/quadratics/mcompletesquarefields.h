@@ -7,9 +7,12 @@
 
 #include <QtGlobal>
 
+// Whether b/2 may be a fraction (the "Complexity" radio group's order).
+enum MCompleteSquareComplexity { kCompleteSquareNoFractions, kCompleteSquareFractions, kCompleteSquareEither };
+
 struct MCompleteSquareFields
 {
     qint32 useMultipleChoice = 0;
-    // 0 fractions not required, 1 fractions required, 2 either.
-    qint32 complexity = 2;
+    // MCompleteSquareComplexity.
+    qint32 complexity = kCompleteSquareEither;
 };

@@ -6,7 +6,8 @@
 //
 // Wrong choices are keyed by their values, so none is the answer (b/2 = 1
 // for b = 2, a new b' = -b) and none repeats another; the first is looked
-// for in the answer's printed form (whole or fraction).
+// for in the answer's printed form (whole or fraction). Beside a fraction
+// answer the square b·b, which would be whole, is halved instead.
 
 #include "mcompletesquaregenerator.h"
 
@@ -72,7 +73,8 @@ bool MCompleteSquareGenerator::makeTrinomial(const MCompleteSquareFields& o, MEx
 {
     const int complexity = o.complexity;
     const MExpression x = randomVariable(kVariablePool);
-    if (complexity == 0 || (complexity == 2 && randomChance(chance::kHalf))) {
+    if (complexity == kCompleteSquareNoFractions
+        || (complexity == kCompleteSquareEither && randomChance(chance::kHalf))) {
         b = MExpression(2 * randomInt(-kLargestHalf, kLargestHalf, true));
     } else if (randomChance(kFractionChance)) {
         int tries = 0;
@@ -114,6 +116,7 @@ MQuestion* MCompleteSquareGenerator::makeQuestion(const MCompleteSquareFields& o
     // b' of a new trinomial (rules 4 to 7) takes b's place for the later choices.
     MExpression current = b;
     bool drawn = true;
+    const bool answerHasBar = choiceforms::printedNumbers(answer).hasBar();
     auto candidate = [&](int, int& key) -> MMathObject {
         MExpression wrong;
         switch (randomInt(0, kLastWrongRule)) {
@@ -123,6 +126,12 @@ MQuestion* MCompleteSquareGenerator::makeQuestion(const MCompleteSquareFields& o
             break;
         case 2:
             wrong = simplified(product(current, current), kSimplifyStandard);
+            // Beside a fraction answer b² (9 for b = 3, answer 9/4) was the one
+            // whole number a set of fractions showed, and only a wrong choice
+            // ever did: there the student halves the square instead of
+            // squaring the half, (b·b)/2.
+            if (answerHasBar && !choiceforms::printedNumbers(wrong).hasBar())
+                wrong = simplified(quotient(product(current, current), MExpression(2)), kSimplifyStandard);
             break;
         case 3:
             wrong = simplified(quotient(product(MExpression(-1), product(current, current)), MExpression(4)),

@@ -7,13 +7,17 @@
 // The answer's roots come from the formula with the shared helper, so the
 // wrong choices are formed exactly as the answer is, from changed triples;
 // they are keyed by their values, so none states the answer's roots and
-// none repeats another. Redraws spend the question's attempt budget; at its
-// end the question rejects itself.
+// none repeats another. Where fractions are required and roots stay exact,
+// every answer's radical stands over a bar; a wrong set whose radical does
+// not (6 ± 2√21, a dropped or b doubled) is drawn again for a while.
+// Redraws spend the question's attempt budget; at its end the question
+// rejects itself.
 
 #include "msolvequadcompletesquaregenerator.h"
 
 #include "msolvequadcompletesquareoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -39,6 +43,22 @@ constexpr int kNoSolutionChance = 10;
 constexpr int kRationalChance = 60;
 constexpr int kLastFractionsIndex = 1;
 constexpr int kLastWrongRule = 8;
+// Draws a wrong set spends looking for radicals over a bar.
+constexpr int kBarredRootDraws = 30;
+
+// Whether some value of the set prints a root without a bar over it.
+bool hasBarlessRoot(const MSolutionSet& set)
+{
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        if (!set.solutionAt(i, value))
+            continue;
+        const choiceforms::MPrintedNumbers numbers = choiceforms::printedNumbers(value);
+        if (numbers.root && !numbers.hasBar())
+            return true;
+    }
+    return false;
+}
 const char kInstruction[] = "Solve by completing the square: ";
 
 } // namespace
@@ -121,7 +141,7 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion(const MSolveQuadCompl
 
     // Rules 0, 1, 3 and 4 change the latest triple, which a new quadratic replaces.
     MQuadratic current = q;
-    auto wrongSet = [&](MSolutionSet& set) {
+    auto drawSet = [&](MSolutionSet& set) {
         const qint64 a = current.a;
         const qint64 b = current.b;
         const qint64 c = current.c;
@@ -148,6 +168,20 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion(const MSolveQuadCompl
                 return false;
             set = quadsolve::formulaSolutionSet(current.A, current.B, current.C, current.discriminant(), decimals);
             return true;
+        }
+    };
+    // With fractions required b is never a multiple of 2a, so no answer's
+    // radical prints without its bar; a wrong one that would is drawn again
+    // (the triple it came from stays the latest, as the rules have it).
+    const bool barredRoots = o.fractionsRequired == 1 && !settings.decimals;
+    auto wrongSet = [&](MSolutionSet& set) {
+        for (int draw = 0;; ++draw) {
+            if (!drawSet(set))
+                return false;
+            if (!barredRoots || draw + 1 >= kBarredRootDraws || !hasBarlessRoot(set))
+                return true;
+            if (!budget.spend())
+                return false;
         }
     };
     return quadsolve::makeFormulaQuestion(settings, budget, wrongSet);

@@ -109,6 +109,20 @@ bool sameLookBesideDoubleRoot(const MSolutionSet& set, const MSolutionSet& answe
         == choiceforms::printedFormOfEachValue(MMathObject(answer));
 }
 
+// Whether every value of the set prints as a whole number.
+bool allValuesWhole(const MSolutionSet& set)
+{
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        if (!set.solutionAt(i, value))
+            return false;
+        const choiceforms::MPrintedNumbers numbers = choiceforms::printedNumbers(value);
+        if (numbers.root || numbers.hasBar() || (!numbers.places.isEmpty() && numbers.places.last() > 0))
+            return false;
+    }
+    return true;
+}
+
 // The form of each value of a set, whole values apart from decimals.
 QString valuesForm(const MMathObject& set)
 {
@@ -188,6 +202,11 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion(const MSolveQuadFormulaField
     const MSolutionSet answer =
         quadsolve::formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), settings.decimals);
     const QString answerForm = valuesForm(MMathObject(answer));
+    // At the smallest sizes the rational draws lead with 1 (or -1), so every
+    // rational answer is whole: beside "No solution" a rational wrong set
+    // of halves ({0.5}, {-1.5, -0.5}) would be a form only wrong choices
+    // take, and is drawn again for a while.
+    const bool rationalAnswersWhole = quadsolve::largestNumberOfIndex(o.numberSize) / 2 <= 1;
     auto drawSet = [&](MSolutionSet& set, qint64& d, int& b) {
         const qint64 a = current.a;
         const qint64 c = current.c;
@@ -246,7 +265,10 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion(const MSolveQuadFormulaField
                 return false;
             if (d < 0 || draw + 1 >= kSameKindDraws)
                 return true;
-            if (sameKind(answerKind, rootsKind(d, b), o.complexity)
+            const RootsKind wrongKind = rootsKind(d, b);
+            const bool halves = answerKind == RootsKind::None && rationalAnswersWhole
+                && (wrongKind == RootsKind::Rational || wrongKind == RootsKind::Double) && !allValuesWhole(set);
+            if (!halves && sameKind(answerKind, wrongKind, o.complexity)
                 && (answerKind != RootsKind::Double || sameLookBesideDoubleRoot(set, answer))
                 && (answerKind == RootsKind::None || answerKind == RootsKind::Double
                     || valuesForm(MMathObject(set)) == answerForm))

@@ -92,6 +92,11 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MMixtureGenerator", "scenario 11, all kinds, format 0",
+      "words",
+      "an amount of 1 is written with its unit in the singular (\"1 lb\" beside \"2 lbs\"), as no other amount "
+      "can be: where 1 lb is the answer it stands apart by its word only as it does by its number",
+      false, MCueSide::kAnswer },
     // Inequalities
     { "MAbsValueInequalitiesGenerator", "fractions, two operations each side, special cases, solve only",
       "words",

@@ -36,69 +36,9 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it, a value wrong choices alone take (Medium 27.9 %; 2 option cases of its tests)",
       true },
     // Equations
-    { "MAbsValueEquationsGenerator", "Hard|2 inside, 1 outside, special cases",
-      "the count of numbers",
-      "a value wrong choices alone take (a whole vertex of another equation beside a fraction vertex; 1 option "
-      "case of its tests at 200 questions, none at 1,000 on Hard)",
-      true, MCueSide::kWrong },
-    { "MAbsValueEquationsGenerator", "decimals, one and two",
-      "the count of decimal places",
-      "a value wrong choices alone take (1 option case of its tests)", true, MCueSide::kWrong },
-    { "MMixtureGenerator", "scenario 11, all kinds, format 1",
-      "letters",
-      "1 option case of its tests", true },
-    { "MMixtureGenerator", "scenario 11, all kinds, format 1",
-      "exponents",
-      "1 option case of its tests", true },
-    { "MMixtureGenerator", "scenario 11, all kinds, format 1|scenario 11, all kinds, format 0",
-      "trailing zeros",
-      "the answer alone in it (a price with its cents; 2 option cases of its tests)", true },
-    { "MMixtureGenerator", "scenario 11, all kinds, format 1",
-      "the count of numbers",
-      "1 option case of its tests", true },
     // Inequalities
     // Proportions and Percents
     // Linear Equations and Inequalities
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|Hard|graph, standard form|point-slope form given, standard form|any equation, standard "
-      "form|point and parallel, standard form|two points, point-slope form|slope-intercept form given, standard "
-      "form|point and perpendicular, point-slope form|point and slope, point-slope form|slope and intercept, "
-      "point-slope form|standard form given, slope-intercept form|any equation, slope-intercept form",
-      "a leading sign",
-      "the answer alone in it (Defaults 7.7 %, Easy 7.7 %, Medium 6.8 %, Hard 11.0 %; 11 option cases of its tests)",
-      true },
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|slope and intercept, point-slope form|any equation, slope-intercept form|standard form "
-      "given, slope-intercept form|two points, point-slope form|point and perpendicular, point-slope form|point and "
-      "slope, point-slope form",
-      "a minus between terms",
-      "the answer alone in it (Defaults 10.4 %, Easy 10.4 %, Medium 9.7 %; 6 option cases of its tests)",
-      true },
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|point and slope, point-slope form|two points, point-slope form|slope and intercept, "
-      "point-slope form|point and perpendicular, point-slope form|any equation, slope-intercept form|standard form "
-      "given, slope-intercept form",
-      "a plus between terms",
-      "the answer alone in it (Defaults 10.4 %, Easy 10.4 %, Medium 9.7 %; 6 option cases of its tests)",
-      true },
-    { "MLinearEquationsGenerator",
-      "slope and intercept, point-slope form|point and slope, point-slope form|point and perpendicular, point-slope "
-      "form",
-      "parentheses",
-      "3 option cases of its tests", true },
-    { "MLinearEquationsGenerator",
-      "slope and intercept, point-slope form|point and slope, point-slope form|point and perpendicular, point-slope "
-      "form",
-      "the count of terms",
-      "3 option cases of its tests", true },
-    { "MLinearEquationsGenerator",
-      "Defaults|Easy|Medium|point and slope, point-slope form|slope and intercept, point-slope form|point and "
-      "perpendicular, point-slope form|any equation, slope-intercept form|two points, point-slope form|standard "
-      "form given, slope-intercept form",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 17.0 %, Easy 17.0 %, Medium 4.1 %; 6 "
-      "option cases of its tests)",
-      true },
     // Systems of Equations and Inequalities
     // Exponents
     // Polynomials
@@ -158,18 +98,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "tests)",
       true },
     // Quadratic Functions
-    { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
-      "the count of terms",
-      "a value wrong choices alone take (1 option case of its tests, 14.3 %)", true, MCueSide::kWrong },
-    { "MSolveQuadFormulaGenerator", "both, decimals, a number on both sides, smallest numbers",
-      "the count of decimal places",
-      "a value wrong choices alone take (1 option case of its tests, 2.4 %)", true, MCueSide::kWrong },
-    { "MCompleteSquareGenerator", "Hard",
-      "fraction bars",
-      "a value wrong choices alone take (Hard 24.6 %)", true },
-    { "MCompleteSquareGenerator", "Hard",
-      "the count of numbers",
-      "a value wrong choices alone take (Hard 24.6 %)", true },
     // Radical Expressions
     { "MDistanceGenerator", "radicals, size 0",
       "letters",

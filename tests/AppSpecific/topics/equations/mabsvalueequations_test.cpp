@@ -219,6 +219,25 @@ TEST(AbsValueEquationsGenerator, NoChoiceStandsApartButTheEmptySet)
                         5, 300, 0.02, answersNoSolution);
 }
 
+TEST(AbsValueEquationsGenerator, NoWrongSetShowsMorePlacesOrAnotherOneValueThanAnswersDo)
+{
+    // The bars dropped solved to {-6.72, -1.5} beside answers of tenths
+    // ("decimals, one and two": 37 of 400), and another equation's whole
+    // vertex {4} stood beside the fraction vertex {10/7} ("2 inside, 1
+    // outside": 20 of the kit sweep's 200): looks that wrong choices alone
+    // took. The wrong choices' side is held here (every answer set aside).
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& c : absValueCases()) {
+        if (c.name == QLatin1String("decimals, one and two")
+            || c.name == QLatin1String("2 inside, 1 outside, special cases"))
+            cases << c;
+    }
+    ASSERT_EQ(cases.size(), 2);
+    expectNoCuesInLooks(absValueTopic(), cases,
+                        { QStringLiteral("the count of numbers"), QStringLiteral("the count of decimal places") }, 1,
+                        400, 0.02, [](const MExpQuestion&) { return true; });
+}
+
 TEST(AbsValueEquationsBuilder, DivisionsOutsideFollowTheDivisionFlag)
 {
     threadSrand(13);

@@ -332,6 +332,23 @@ TEST(MixtureGenerator, NoAmountEndsInAZeroThatOnlyOneChoiceShows)
     expectNoCuesInLooks(mixtureTopic(), cases, { QStringLiteral("trailing zeros") }, 5, 300);
 }
 
+TEST(MixtureGenerator, NoPriceStandsApartByItsLastZero)
+{
+    // "$6.00/lb" stood alone by its 0 among "$5.37/lb" and "$7.14/lb" (22
+    // of 400 questions in either format); the letters, exponents and
+    // numbers of these cases are watched beside it.
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& c : mixtureCases()) {
+        if (c.name.startsWith(QLatin1String("scenario 11,")))
+            cases << c;
+    }
+    ASSERT_EQ(cases.size(), 2);
+    expectNoCuesInLooks(mixtureTopic(), cases,
+                        { QStringLiteral("trailing zeros"), QStringLiteral("letters"), QStringLiteral("exponents"),
+                          QStringLiteral("the count of numbers") },
+                        5, 400);
+}
+
 TEST(MixtureGenerator, DecimalAmountsAreWrittenWithTheirTenthsWhereTheAnswerHasThem)
 {
     // "7.5 gal. fruit punch, 6 gal. grape juice" stood alone among wrong

@@ -6,6 +6,7 @@
 
 #include "lineartopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mlinearequationsoptions.h"
@@ -303,6 +304,20 @@ TEST(LinearEquationsGenerator, AHorizontalOrVerticalAnswerIsNotTheOnlySuchLine)
         EXPECT_GT(axisAnswers, 0) << options.name.toStdString();
         EXPECT_EQ(alone, 0) << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(LinearEquationsGenerator, NoChoiceStandsApartByItsSignsOrItsNumbers)
+{
+    // y = -2/5 x + 1 was the one equation adding its constant among sign
+    // slipped variants (Defaults 10.4 %), 5x - 6y = -10 the one with a
+    // negative constant (Hard 11.0 %), and y = -3/2 x + 1/2 printed four
+    // numbers beside a graph, whose answers cross the y-axis at a whole
+    // number and never do (Defaults 16.3 %, wrong choices alone).
+    expectNoCuesInLooks(linearEquationsTopic(), linearEquationsCases(),
+                        { QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                          QStringLiteral("a plus between terms"), QStringLiteral("the count of numbers"),
+                          QStringLiteral("parentheses"), QStringLiteral("the count of terms") },
+                        7, 400);
 }
 
 }  // namespace mlinearequations_test

@@ -3,6 +3,7 @@
 // stored form and texts, the even b without fractions, b = -5 with them.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/mcompletesquaregenerator.h"
@@ -106,5 +107,13 @@ TEST(CompleteSquareGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     }
 }
 
+TEST(CompleteSquareGenerator, NoWholeNumberStandsAmongFractionsThatOnlyWrongChoicesShow)
+{
+    // With fractions required every answer is a fraction (b = 3: 9/4), and
+    // b·b = 9 was the one whole number beside it, which no answer ever is:
+    // Hard 24.6 % of the questions, struck out without a thought.
+    expectNoCuesInLooks(completeSquareTopic(), completeSquareCases(),
+                        { QStringLiteral("fraction bars"), QStringLiteral("the count of numbers") }, 7, 400);
+}
 
 }  // namespace mcompletesquaregenerator_test

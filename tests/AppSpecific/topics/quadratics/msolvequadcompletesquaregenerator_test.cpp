@@ -4,6 +4,7 @@
 // parity of b by the fractions option, and the smallest numbers.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadcompletesquaregenerator.h"
@@ -146,6 +147,23 @@ TEST(SolveQuadCompleteSquareGenerator, WrongRootsPrintAsTheAnswersDo)
     // stood alone. "No solution." as a wrong choice is the sign slip's own.
     expectRootsInTheAnswersLooks(completingTheSquareTopic(), { QStringLiteral("digits"), QStringLiteral("words"),
                                                           QStringLiteral("the count of numbers") });
+}
+
+TEST(SolveQuadCompleteSquareGenerator, WithFractionsRequiredEveryExactRadicalStandsOverABar)
+{
+    // With fractions required b is never a multiple of 2a, so every exact
+    // answer's radical stands over a bar; the triple with a dropped gave 6 ±
+    // 2√21 beside (3 ± √57)/2, two terms a value that only wrong choices
+    // took (14.3 % at 1,000). The wrong choices' side is held here (every
+    // answer set aside).
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& c : completingTheSquareCases()) {
+        if (c.name == QLatin1String("a not 1, fractions, exact, no real solutions, right side zero"))
+            cases << c;
+    }
+    ASSERT_EQ(cases.size(), 1);
+    expectNoCuesInLooks(completingTheSquareTopic(), cases, { QStringLiteral("the count of terms") }, 1, 400, 0.02,
+                        [](const MExpQuestion&) { return true; });
 }
 
 }  // namespace msolvequadcompletesquaregenerator_test

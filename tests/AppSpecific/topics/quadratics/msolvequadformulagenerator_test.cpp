@@ -4,6 +4,7 @@
 // the empty set for D < 0, and the smallest rational equations.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadformulagenerator.h"
@@ -168,6 +169,22 @@ TEST(SolveQuadFormulaGenerator, WrongRootsPrintAsTheAnswersDo)
     // that no answer takes), and the answer's decimals or its radical with
     // or without the -b term stood alone (up to 8 %).
     expectRootsInTheAnswersLooks(formulaTopic());
+}
+
+TEST(SolveQuadFormulaGenerator, AtTheSmallestSizeNoHalvesStandBesideNoSolution)
+{
+    // With numbers up to 3 the rational answers lead with 1 and are whole,
+    // yet {0.5} (a double root of x² + ... with a of 2) stood beside "No
+    // solution." as a form only wrong choices took (2.4 % at 1,000). The
+    // wrong choices' side is held here (every answer set aside).
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& c : formulaCases()) {
+        if (c.name == QLatin1String("both, decimals, a number on both sides, smallest numbers"))
+            cases << c;
+    }
+    ASSERT_EQ(cases.size(), 1);
+    expectNoCuesInLooks(formulaTopic(), cases, { QStringLiteral("the count of decimal places") }, 1, 1000, 0.02,
+                        [](const MExpQuestion&) { return true; });
 }
 
 }  // namespace msolvequadformulagenerator_test
