@@ -432,6 +432,12 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MRadicalEquationGenerator", "Medium|radical = variable, zero or one step, size 7",
+      "a leading sign",
+      "a square root is never negative, so x = root(...) has no negative solution: a negative value beside it is "
+      "the extraneous root of the squared equation, the one a student keeps who does not check, and striking it "
+      "out is the check the directions ask for",
+      false, MCueSide::kWrong },
     // Statistics
     { "MApplyingStatModelsGenerator", "Easy",
       "digits",

@@ -457,29 +457,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it, a value wrong choices alone take (Defaults 19.8 %, Easy 10.3 %, Medium 19.8 %, Hard "
       "80.8 %; 5 option cases of its tests)",
       true },
-    { "MRadicalEquationGenerator",
-      "Defaults|Easy|Medium|Hard|radical = radical, zero or one step, size 0|radical = variable, zero or one step, "
-      "size 7|single radical not isolated, zero or one step, largest|radical = binomial, largest|radical = "
-      "binomial, always isolated, size 0|radical = radical, one or two steps, size 8",
-      "a leading sign",
-      "the answer alone in it, a value wrong choices alone take (Defaults 19.3 %, Easy 96.8 %, Medium 94.3 %, Hard "
-      "95.5 %; 6 option cases of its tests)",
-      true },
-    { "MRadicalEquationGenerator",
-      "Defaults|Easy|radical = radical, zero or one step, size 0|radical = radical, one or two steps, size "
-      "8|radical = binomial, always isolated, size 0",
-      "the count of terms",
-      "a value wrong choices alone take (Defaults 50.8 %, Easy 55.7 %; 3 option cases of its tests)",
-      true },
-    { "MRadicalEquationGenerator",
-      "radical = radical, zero or one step, size 0|radical = radical, one or two steps, size 8|single radical not "
-      "isolated, zero or one step, largest",
-      "the count of numbers",
-      "3 option cases of its tests", true },
-    { "MRadicalEquationGenerator", "Defaults|Easy",
-      "the count of numbers",
-      "wrong choices alone take a value of it (Defaults 64.2 %, Easy 67.8 %)",
-      true, MCueSide::kWrong },
     // Rational Expressions
     { "MSimplifyRationalExpGenerator", "more than two, simplify, size 8",
       "the count of numbers",
