@@ -23,6 +23,12 @@ const char kNoCorrelation[] = "\"No correlation\" is the whole answer where the 
 const char kInterceptAtZero[] = "the y-intercept's meaning names x = 0 by definition (\"in the year 0\"), where the "
                                 "data set's other meanings name no number";
 
+// A polynomial without a common factor is its own answer: every other
+// choice factors something out of it, which is the error it tests.
+const char kNoCommonFactor[] = "where the polynomial has no common factor the answer is the polynomial itself, the "
+                               "one choice not written as a product: a second one without brackets would be another "
+                               "polynomial, and the wrong choices factor out what is not common to its terms";
+
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kReasons[] = {
     // Beginning Algebra
@@ -126,6 +132,14 @@ const MChoiceCueReason kReasons[] = {
       "tests the definitions of degree and of a term",
       false, MCueSide::kWrong },
     // Factoring
+    { "MFactorCommonFactorGenerator", "Hard|any variables, any terms, no common factor allowed",
+      "parentheses",
+      kNoCommonFactor,
+      false, MCueSide::kAnswer },
+    { "MFactorCommonFactorGenerator", "Hard|any variables, any terms, no common factor allowed",
+      "the count of terms",
+      kNoCommonFactor,
+      false, MCueSide::kAnswer },
     { "MFactorGenerator", "",
       "digits",
       "\"Not factorable\" is the one answer in words; a second worded choice could only say the same, so where it "
