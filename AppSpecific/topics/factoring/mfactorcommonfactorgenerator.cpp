@@ -26,7 +26,6 @@
 #include "math/mmathobject.h"
 #include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
-#include "math/mterm.h"
 #include "util/mrandom.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
@@ -38,47 +37,23 @@ M_IMPLEMENT_SERIAL(MFactorCommonFactorGenerator, CObject, 1)
 namespace {
 
 // What a factoring prints at a glance beside its letters: how many numbers
-// (a coefficient 1 before a letter hides, a constant shows) and whether it
-// writes an exponent.
+// and whether it writes an exponent.
 struct MPrintedCounts
 {
     int numbers = 0;
     bool exponents = false;
 };
 
-void readCounts(const MExpression& e, MPrintedCounts& counts)
-{
-    if (e.kind() == kExpressionTerm) {
-        const MTerm& term = e.term();
-        const bool unit = term.coefficient().isInteger(1) || term.coefficient().isInteger(-1);
-        counts.numbers += term.variables().isEmpty() || !unit ? 1 : 0;
-        for (int v = 0; v < term.variables().count(); ++v)
-            counts.exponents = counts.exponents || term.variables().at(v).exponent() != 1;
-        return;
-    }
-    if (e.kind() == kExpressionPower) {
-        counts.exponents = true;
-        readCounts(e.child(0), counts);
-        return;
-    }
-    for (int k = 0; k < e.childCount(); ++k) {
-        const MExpression& child = e.child(k);
-        // The -1 of a negated common factor prints as its sign alone.
-        const bool unitFactor = e.kind() == kExpressionProduct && child.kind() == kExpressionTerm
-            && child.term().variables().isEmpty()
-            && (child.term().coefficient().isInteger(1) || child.term().coefficient().isInteger(-1));
-        if (!unitFactor)
-            readCounts(child, counts);
-    }
-}
-
 MPrintedCounts printedCounts(const MMathList& choice)
 {
     MPrintedCounts counts;
     for (int i = 0; i < choice.count(); ++i) {
         const MMathObject* object = choice.at(i);
-        if (object && object->type() == kMathObjectExpression)
-            readCounts(*static_cast<const MExpression*>(object->getObject()), counts);
+        if (object && object->type() == kMathObjectExpression) {
+            const auto& e = *static_cast<const MExpression*>(object->getObject());
+            counts.numbers += choiceforms::printedNumberCount(e);
+            counts.exponents = counts.exponents || choiceforms::printsExponent(e);
+        }
     }
     return counts;
 }
