@@ -321,23 +321,16 @@ const MChoiceCueReason kAwaitedMends[] = {
       "a value wrong choices alone take: a factor of letters alone, its number left in the bracket, where every "
       "answer's factor has one (1 option case of its tests, 40.1 %)",
       true, MCueSide::kWrong },
-    { "MFactorByGroupingGenerator",
-      "Defaults|Easy|Medium|Hard|one variable up to 100, no negative|two variables, order to change|three variables "
-      "in grouping order, up to 3|four variables in an order to change, always a factor with letters",
+    { "MFactorByGroupingGenerator", "two variables, order to change",
       "a plus between terms",
-      "the answer alone in it: the one choice without a plus where the sign-keeping slips share a number "
-      "(Defaults 2.0 %, Medium 4.5 %, Hard 9.0 %; 4 option cases of its tests)",
-      true },
-    { "MFactorByGroupingGenerator", "four variables in an order to change, always a factor with letters",
-      "a minus between terms",
-      "the answer alone in it (1 option case of its tests, 3.3 %)", true },
-    { "MFactorByGroupingGenerator",
-      "Defaults|Easy|Medium|Hard|one variable up to 100, no negative|four variables in an order to change, always a "
-      "factor with letters|two variables, order to change|three variables in grouping order, up to 3",
+      "the answer alone in it: the one choice without a plus among the sign slips of two letters in an order to "
+      "change (1 option case of its tests, 2.8 %)",
+      true, MCueSide::kAnswer },
+    { "MFactorByGroupingGenerator", "three variables in grouping order, up to 3",
       "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Easy 4.2 %, Medium 6.9 %; 4 option cases of its "
-      "tests)",
-      true },
+      "a value wrong choices alone take: a slip of letters alone, (x + n)(y + n), where the answer holds a 1 (1 "
+      "option case of its tests, 3.7 %)",
+      true, MCueSide::kWrong },
     // Quadratic Functions
     { "MSolveQuadCompleteSquareGenerator", "a not 1, fractions, exact, no real solutions, right side zero",
       "the count of terms",
