@@ -99,7 +99,7 @@ int squareFreeUpTo(int r, MAttemptBudget& budget)
 
 // The numbers a distance prints, its root's index aside: one for 13, √17
 // and 8.5, two for 5√5.
-int printedNumberCount(const MExpression& distance)
+int distanceNumbers(const MExpression& distance)
 {
     static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
     QString text = MMathObject(distance).toText().toQString();
@@ -376,17 +376,17 @@ MQuestion* MDistanceGenerator::makeQuestion(const MDistanceFields& o) const
     // that the answer is not the one choice with a coefficient, or without.
     QList<MExpression> wrongDistances;
     bool countShared = false;
-    const int answerNumbers = printedNumberCount(answer);
+    const int answerNumbers = distanceNumbers(answer);
     for (const MExpression& slip : slips) {
         wrongDistances << offerable(slip);
         const MExpression& offered = wrongDistances.last();
         countShared = countShared
-            || (offered.isValid() && printedNumberCount(offered) == answerNumbers
+            || (offered.isValid() && distanceNumbers(offered) == answerNumbers
                 && !radicals::sameForPositiveValues(offered, answer));
     }
     for (int attempt = 0; sound && !countShared && attempt < choiceforms::kSameFormDraws; ++attempt) {
         const MExpression other = otherDistance();
-        if (other.isValid() && printedNumberCount(other) == answerNumbers
+        if (other.isValid() && distanceNumbers(other) == answerNumbers
             && !radicals::sameForPositiveValues(other, answer)) {
             wrongDistances.prepend(other);
             countShared = true;
