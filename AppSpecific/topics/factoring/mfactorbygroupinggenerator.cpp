@@ -18,6 +18,7 @@
 #include "mfactorbygroupingoptions.h"
 
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -34,6 +35,8 @@
 #include "util/numerichelpers.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -84,6 +87,18 @@ QString commonFactorText(const MExpression& e)
     const QString text = e.toText().toQString();
     const int open = text.indexOf(QLatin1Char('('));
     return open < 0 ? text : text.left(open).trimmed();
+}
+
+// Whether an expression prints a bracket squared, (P + Q)^2.
+bool squaresASum(const MExpression& e)
+{
+    if (e.kind() == kExpressionPower && e.child(0).kind() == kExpressionSum)
+        return true;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (squaresASum(e.child(k)))
+            return true;
+    }
+    return false;
 }
 
 // 1, or a monomial whose every exponent is even.
@@ -319,6 +334,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     // sign, or without a plus; the first so passed over takes it when no
     // other variant is left.
     QSet<int> keys{ simplified(answer, kSimplifyStandard).computeHash() };
+    int position = 1;
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question),
                                         choiceforms::kSameFormDraws, true);
     QList<MExpression> passedOver;
@@ -335,13 +351,50 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     const QString answerFactor = commonFactorText(answer);
     const bool everyAnswerAdds = o.p_bNoNegative != 0;
     const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kGroupingFactorAlways;
+    // A square, (P + Q)^2, prints a number fewer than the answer's two
+    // factors, which are never alike.
+    const bool answerSquares = squaresASum(answer);
     const auto standsApart = [&](const MExpression& w) {
         return lettersOf(w) != answerLetters || choiceforms::printedSumFactors(w) != answerSums
             || (factorKept && commonFactorText(w) != answerFactor)
-            || (!answerLeads && choiceforms::leadsWithMinus(w)) || (everyAnswerAdds && !choiceforms::printedLooks(MMathObject(w)).plusBetweenTerms);
+            || (!answerLeads && choiceforms::leadsWithMinus(w))
+            || (everyAnswerAdds && !choiceforms::printedLooks(MMathObject(w)).plusBetweenTerms)
+            || squaresASum(w) != answerSquares;
+    };
+    // By the last shown place a wrong choice prints as many numbers as the
+    // answer (8(2u + 5v)(7v + 8) beside products without their factor 8).
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    const int answerNumbers = choiceforms::printedNumberCount(answer);
+    bool numbersShared = false;
+    const auto countAdmits = [&](int at, const MExpression& w) {
+        return numbersShared || at != lastShown || choiceforms::printedNumberCount(w) == answerNumbers;
+    };
+    QList<MExpression> offered{ answer };
+    const auto sameValueAsOffered = [&](const MExpression& w) {
+        // Two points of distinct letter values.
+        constexpr double kStarts[] = { 1.37, 2.11 };
+        constexpr double kSteps[] = { 0.173, 0.291 };
+        return std::any_of(offered.begin(), offered.end(), [&](const MExpression& o) {
+            for (int k = 0; k < 2; ++k) {
+                double a = 0;
+                double b = 0;
+                if (!topicvalue::valueWithLetters(o, kStarts[k], kSteps[k], a)
+                    || !topicvalue::valueWithLetters(w, kStarts[k], kSteps[k], b) || !topicvalue::approx(a, b))
+                    return false;
+            }
+            return true;
+        });
+    };
+    const auto place = [&](const MExpression& w, int key) {
+        if (!question->setChoiceObject(position, MMathObject(w), false))
+            return;
+        keys.insert(key);
+        offered << w;
+        looks.placed(MMathObject(w));
+        numbersShared = numbersShared || choiceforms::printedNumberCount(w) == answerNumbers;
+        ++position;
     };
     QList<MExpression> apartOver;
-    int position = 1;
     for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
         const MExpression w = simplified(variant(order[i], f), kSimplifyAlternative);
         const int key = simplified(w, kSimplifyStandard).computeHash();
@@ -351,40 +404,41 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
             apartOver << w;
             continue;
         }
-        if (!looks.admits(position, MMathObject(w))) {
+        if (!countAdmits(position, w) || !looks.admits(position, MMathObject(w))) {
             passedOver << w;
             continue;
         }
-        if (question->setChoiceObject(position, MMathObject(w), false)) {
-            keys.insert(key);
-            looks.placed(MMathObject(w));
-            ++position;
-        }
+        place(w, key);
     }
     // Then the slips that keep every sign: the leading coefficients, or the
     // constants, exchanged between the factors, or a factor's two numbers
-    // exchanged within it (coprime, so no common factor comes of it).
+    // exchanged within it (coprime, so no common factor comes of it), or the
+    // first terms' letters exchanged between the factors (the powers grouped
+    // the wrong way: (4b - 3)(6b^2 - 1) for (4b^2 - 3)(6b - 1)).
     const auto three = [](const MExpression& g, const MExpression& a, const MExpression& b) {
         return product(product(g, a), b);
     };
+    constexpr int kLettersExchanged = 4;
     const MExpression keptSigns[] = {
         three(f.G, sum(product(num(f.r), f.V[0]), f.Q), sum(product(num(f.p), f.V[2]), f.S)),
         three(f.G, sum(f.P, product(num(f.s), f.V[1])), sum(f.R, product(num(f.q), f.V[3]))),
         three(f.G, sum(product(num(f.q), f.V[0]), product(num(f.p), f.V[1])), sum(f.R, f.S)),
         three(f.G, sum(f.P, f.Q), sum(product(num(f.s), f.V[2]), product(num(f.r), f.V[3]))),
+        three(f.G, sum(product(num(f.p), f.V[2]), f.Q), sum(product(num(f.r), f.V[0]), f.S)),
     };
     for (const MExpression& slip : keptSigns) {
         if (!sound || position >= kChoicesMade)
             break;
         const MExpression w = simplified(slip, kSimplifyAlternative);
         const int key = simplified(w, kSimplifyStandard).computeHash();
-        if (keys.contains(key) || standsApart(w) || !looks.admits(position, MMathObject(w)))
+        // Letters exchanged between the factors hash alike: such a slip is a
+        // repeat only when it has an offered choice's value.
+        const bool repeats = keys.contains(key)
+            && (&slip != &keptSigns[kLettersExchanged] || sameValueAsOffered(w));
+        if (repeats || standsApart(w) || !countAdmits(position, w)
+            || !looks.admits(position, MMathObject(w)))
             continue;
-        if (question->setChoiceObject(position, MMathObject(w), false)) {
-            keys.insert(key);
-            looks.placed(MMathObject(w));
-            ++position;
-        }
+        place(w, key);
     }
     passedOver << apartOver;
     for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k)

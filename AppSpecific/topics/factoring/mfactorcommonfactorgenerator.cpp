@@ -10,7 +10,9 @@
 // M of C's coefficient and letters moves into every term (equal, but not
 // completely factored), a term loses a divisor or a letter, or C or a term
 // gains a number or a letter. A choice whose factor is 1 or -1 or whose
-// terms are alike is drawn again.
+// terms are alike is drawn again, and the last shown place passes over, for
+// a while, a choice that would leave the answer alone in its count of
+// numbers or in writing an exponent.
 
 #include "mfactorcommonfactorgenerator.h"
 
@@ -19,11 +21,13 @@
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -31,6 +35,28 @@
 M_IMPLEMENT_SERIAL(MFactorCommonFactorGenerator, CObject, 1)
 
 namespace {
+
+// What a factoring prints at a glance beside its letters: how many numbers
+// and whether it writes an exponent.
+struct MPrintedCounts
+{
+    int numbers = 0;
+    bool exponents = false;
+};
+
+MPrintedCounts printedCounts(const MMathList& choice)
+{
+    MPrintedCounts counts;
+    for (int i = 0; i < choice.count(); ++i) {
+        const MMathObject* object = choice.at(i);
+        if (object && object->type() == kMathObjectExpression) {
+            const auto& e = *static_cast<const MExpression*>(object->getObject());
+            counts.numbers += choiceforms::printedNumberCount(e);
+            counts.exponents = counts.exponents || choiceforms::printsExponent(e);
+        }
+    }
+    return counts;
+}
 
 constexpr int kChoicesMade = 5;
 constexpr int kSortByPowersOrder = 500;
@@ -310,14 +336,36 @@ MQuestion* MFactorCommonFactorGenerator::makeQuestion(const MFactorCommonFactorF
     MMathList body{ MMathObject(d.body) };
     if (sound) {
         question->setSignature(kSignatureCode, body.getHash(), d.commonFactor.computeHash(), 0, 0, 0, 0);
-        question->setChoice(0, makeFactoredList(d, d.terms, d.commonFactor), true);
+        const MMathList answer = makeFactoredList(d, d.terms, d.commonFactor);
+        question->setChoice(0, answer, true);
+        // By the last shown place some wrong choice prints as many numbers as
+        // the answer, and one writes an exponent where it does (or none where
+        // it does not): a candidate that would leave the answer alone in
+        // either is passed over there, for a while.
+        const MPrintedCounts answerCounts = printedCounts(answer);
+        const int lastShown = choiceforms::lastShownPosition(*question);
+        bool numbersShared = false;
+        bool exponentsShared = false;
+        int passedOver = 0;
         for (int i = 1; sound && i < kChoicesMade; ++i) {
             bool placed = false;
             for (int draw = 0; !placed && draw < kRandomRedrawCap; ++draw) {
                 MMathList wrong;
                 if (!makeWrongChoice(d, wrong))
                     break;
+                const MPrintedCounts counts = printedCounts(wrong);
+                const bool numbers = counts.numbers == answerCounts.numbers;
+                const bool exponents = counts.exponents == answerCounts.exponents;
+                if (i == lastShown && passedOver < choiceforms::kSameFormDraws
+                    && ((!numbersShared && !numbers) || (!exponentsShared && !exponents))) {
+                    ++passedOver;
+                    continue;
+                }
                 placed = question->setChoice(i, wrong, false);
+                if (placed) {
+                    numbersShared = numbersShared || numbers;
+                    exponentsShared = exponentsShared || exponents;
+                }
             }
             sound = placed;
         }

@@ -8,7 +8,8 @@
 // about by the complexity, and the first two, three or four are summed.
 // The answer is the sum's standard form. The wrong choices are running
 // sums: the answer plus a random simplified term, plus another, ... (for an
-// answer without a root, one of them with its radical dropped). A sum
+// answer without a root, one of them with its radical dropped), after the
+// sign slip of a term whose coefficient 1 is hidden (-√3 for √3). A sum
 // with the value of the answer or of an earlier choice is not offered (the
 // sum keeps moving); the draws are bounded, and at the bound the question
 // rejects itself.
@@ -23,6 +24,7 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/msimplifymode.h"
@@ -31,6 +33,7 @@
 #include "util/numerichelpers.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, CObject, 1)
@@ -71,6 +74,33 @@ bool radicalCoefficient(const MExpression& sum, int& c)
     const double ratio = value / root;
     c = int(std::lround(ratio));
     return c != 0 && std::fabs(ratio - c) < kWholeTolerance;
+}
+
+// The answer with the sign of one of its terms of coefficient 1 or -1
+// turned (-√3 for √3, -√2 - 3√6 for √2 - 3√6): a coefficient that hides its
+// 1 prints one number fewer than the sums beside it, and the slip keeps
+// it. None where no term has such a coefficient.
+MExpression unitTermSignSlip(const MExpression& answer)
+{
+    const bool sum = answer.kind() == kExpressionSum;
+    const int terms = sum ? answer.childCount() : 1;
+    QList<int> units;
+    for (int k = 0; k < terms; ++k) {
+        int c = 0;
+        if (radicalCoefficient(sum ? answer.child(k) : answer, c) && std::abs(c) == 1)
+            units << k;
+    }
+    if (units.isEmpty())
+        return radicals::noCandidate();
+    const int turned = units.at(randomInt(0, int(units.size()) - 1));
+    MExpression slip;
+    for (int k = 0; k < terms; ++k) {
+        const MExpression& term = sum ? answer.child(k) : answer;
+        const MExpression written = k == turned ? expressionshorthands::product(MExpression(-1), term) : term;
+        slip = k == 0 ? written : expressionshorthands::sum(slip, written);
+    }
+    slip.simplify(kSimplifyStandard);
+    return slip;
 }
 
 } // namespace
@@ -178,7 +208,12 @@ MQuestion* MAddRadicalsGenerator::makeQuestion(const MAddRadicalsFields& o) cons
         // wrong choice is a running sum's coefficient with its radical
         // dropped, so that the number is not the only choice without a root.
         bool numberWanted = !answer.hasNodeOfKind(kExpressionRoot);
+        // A sign slip of a term whose 1 is hidden comes first, so that the
+        // answer is not the one sum that prints a number fewer.
+        MExpression unitSlip = unitTermSignSlip(answer);
         sound = radicals::offerWrongRadicals(*question, answer, [&]() {
+            if (unitSlip.isValid())
+                return std::exchange(unitSlip, radicals::noCandidate());
             // Where the last place shown passes over many sums (each would leave
             // the answer alone in a look), the walk starts again from the
             // answer rather than grow without end.

@@ -12,7 +12,9 @@
 // + |x2 - y2|) (not with exact radical answers), root((x2 + x1)^2 + (y2 +
 // y1)^2) and root(|(x2 + x1)^2 - (y2 + y1)^2|) (80 percent each), then the
 // distances of further random pairs; none above 10 R, none 0, none with
-// the answer's value. Every redraw spends one question's budget; at its end
+// the answer's value. Where no slip prints as many numbers as the answer,
+// a further pair's distance that does (else the root half taken: 4√5 for
+// 2√5, 34 for √34) comes first. Every redraw spends one question's budget; at its end
 // the question rejects itself.
 
 #include "mdistancegenerator.h"
@@ -20,6 +22,7 @@
 #include "mdistanceoptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicoptions.h"
 #include "topicsupport/signaturetext.h"
@@ -42,7 +45,10 @@
 #include "util/numerichelpers.h"
 
 #include <QList>
+#include <QRegularExpression>
+#include <QString>
 
+#include <cmath>
 #include <utility>
 
 using namespace expressionshorthands;
@@ -89,6 +95,43 @@ int squareFreeUpTo(int r, MAttemptBudget& budget)
             return c;
     }
     return 0;
+}
+
+// The numbers a distance prints, its root's index aside: one for 13, √17
+// and 8.5, two for 5√5.
+int distanceNumbers(const MExpression& distance)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+    QString text = MMathObject(distance).toText().toQString();
+    text.remove(QStringLiteral("root(2, "));
+    int count = 0;
+    for (auto it = number.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// The distance with its root half taken, a slip that prints as many
+// numbers: k²√n for k√n (the square factor left unrooted), d² for a root or
+// a whole d (the root forgotten). None for any other form.
+MExpression rootSlip(const MExpression& distance)
+{
+    double value = 0;
+    if (!distance.evaluate(&value))
+        return radicals::noCandidate();
+    MExpression radical;
+    double root = 0;
+    if (distance.kind() == kExpressionProduct && distance.findKind(kExpressionRoot, radical, false)
+        && radical.evaluate(&root) && root > 0) {
+        const double k = std::round(value / root);
+        if (k < 2 || std::fabs(value / root - k) > 1e-9)
+            return radicals::noCandidate();
+        return product(MExpression(int(k * k)), radical);
+    }
+    const double square = std::round(value * value);
+    if ((distance.kind() == kExpressionRoot || std::fabs(value - std::round(value)) < 1e-9)
+        && std::fabs(value * value - square) < 1e-6 && square > 1)
+        return MExpression(int(square));
+    return radicals::noCandidate();
 }
 
 } // namespace
@@ -321,14 +364,43 @@ MQuestion* MDistanceGenerator::makeQuestion(const MDistanceFields& o) const
             ? formatted
             : radicals::noCandidate();
     };
-    sound = sound && radicals::offerWrongRadicals(*question, answer, [&]() {
-        if (!slips.isEmpty())
-            return offerable(slips.takeFirst());
+    const auto otherDistance = [&]() {
         MOrderedPair p;
         MOrderedPair q;
         qint32 unused[6];
         return makePoints(draw, p, q, unused, nullptr, budget) ? offerable(distanceExpression(p, q))
                                                                : radicals::noCandidate();
+    };
+    // Where no slip prints as many numbers as the answer (5√5 beside √11,
+    // √15 and √61), the distance of other points that does comes first, so
+    // that the answer is not the one choice with a coefficient, or without.
+    QList<MExpression> wrongDistances;
+    bool countShared = false;
+    const int answerNumbers = distanceNumbers(answer);
+    for (const MExpression& slip : slips) {
+        wrongDistances << offerable(slip);
+        const MExpression& offered = wrongDistances.last();
+        countShared = countShared
+            || (offered.isValid() && distanceNumbers(offered) == answerNumbers
+                && !radicals::sameForPositiveValues(offered, answer));
+    }
+    for (int attempt = 0; sound && !countShared && attempt < choiceforms::kSameFormDraws; ++attempt) {
+        const MExpression other = otherDistance();
+        if (other.isValid() && distanceNumbers(other) == answerNumbers
+            && !radicals::sameForPositiveValues(other, answer)) {
+            wrongDistances.prepend(other);
+            countShared = true;
+        }
+    }
+    if (sound && !countShared && current.roundAnswer == 0) {
+        const MExpression slip = rootSlip(answer);
+        if (slip.isValid() && !slip.exceedsValue(limit))
+            wrongDistances.prepend(slip);
+    }
+    sound = sound && radicals::offerWrongRadicals(*question, answer, [&]() {
+        if (!wrongDistances.isEmpty())
+            return wrongDistances.takeFirst();
+        return otherDistance();
     });
     return finishQuestion(question, body, sound && !budget.exhausted());
 }

@@ -12,7 +12,9 @@
 //    not negative.
 // The single radical and radical = radical are also solved by the solver,
 // whose answer must agree. Wrong choices: the two values are negated,
-// copied into each other or replaced, and offered as one or both values;
+// copied into each other or replaced by a number of the replaced value's
+// sign, and offered as one value where the equation has one root, else
+// mostly as both;
 // sets are keyed by their values, so none has the answer's values (an order
 // or a repeated root does not hide it) and none repeats another; where the
 // answer holds one value the first wrong choice holds one too. The record
@@ -24,6 +26,7 @@
 #include "mradicalequationoptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicoptions.h"
 #include "topicsupport/topicexpressions.h"
@@ -79,8 +82,9 @@ constexpr int kConstantFirstChance = 90;
 constexpr int kFormCount = 4;
 constexpr int kLeadingMinusKChance = 75;
 constexpr int kLeadingMinusXChance = 60;
-// Wrong choices holding both values when the equation has one root.
-constexpr int kBothValuesChance = 30;
+// The largest positive guess at least, where no solution is negative: four
+// wrong values besides the answer's.
+constexpr int kFewestGuesses = 6;
 
 // The key of the empty set among the sets' keys.
 constexpr int kEmptyKey = 0x7fff0003;
@@ -106,6 +110,19 @@ bool integerValue(const MExpression& e, qint64& value)
         return false;
     value = qint64(std::llround(v));
     return true;
+}
+
+// The integer values of a set; those without one are left out.
+QVector<qint64> integerValuesOf(const MSolutionSet& set)
+{
+    QVector<qint64> values;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression value;
+        qint64 v = 0;
+        if (set.solutionAt(i, value) && integerValue(value, v))
+            values << v;
+    }
+    return values;
 }
 
 // The distinct values of a set, sorted, as one key; false when one has no
@@ -413,6 +430,32 @@ MQuestion* MRadicalEquationGenerator::makeQuestion(const MRadicalEquationFields&
     question->setChoiceObject(0, MMathObject(answer), true);
 
     const bool bothValues = draw.options.complexity == kRadicalVariable || draw.options.complexity == kRadicalBinomial;
+    // Where no solution is negative, a negative wrong value would be struck
+    // out unread, unless it is a root of the squared equation (the extraneous
+    // root a student keeps who does not check): other negative values are
+    // passed over, for a while (a small range may hold too few other values).
+    int answerKey = 0;
+    int passedOver = 0;
+    const QVector<qint64> answerValues = integerValuesOf(answer);
+    const bool answerNonNegative
+        = std::none_of(answerValues.begin(), answerValues.end(), [](qint64 v) { return v < 0; });
+    QVector<qint64> squaredRoots;
+    if (bothValues) {
+        qint64 root = 0;
+        for (const MExpression* value : { &draw.firstValue, &draw.secondValue }) {
+            if (integerValue(*value, root))
+                squaredRoots << root;
+        }
+    }
+    const auto struckOut = [&](const MSolutionSet& set) {
+        if (!answerNonNegative || passedOver >= choiceforms::kSameFormDraws)
+            return false;
+        const QVector<qint64> values = integerValuesOf(set);
+        const bool apart = std::any_of(values.begin(), values.end(),
+                                       [&](qint64 v) { return v < 0 && !squaredRoots.contains(v); });
+        passedOver += apart ? 1 : 0;
+        return apart;
+    };
     auto candidate = [&](int position, int& key) -> MMathObject {
         const bool onFirst = randomChance(chance::kHalf);
         MExpression& changed = onFirst ? draw.firstValue : draw.secondValue;
@@ -423,17 +466,27 @@ MQuestion* MRadicalEquationGenerator::makeQuestion(const MRadicalEquationFields&
         case 2:
             changed = onFirst ? draw.secondValue : draw.firstValue;
             break;
-        default:
-            changed = MExpression(randomInt(-draw.range, draw.range, true));
+        default: {
+            // A guess keeps the sign of the value it replaces, and is positive
+            // where no solution is negative (a guess is no sign slip), then
+            // from a range that holds enough other values.
+            qint64 replaced = 0;
+            const int largest = answerNonNegative ? std::max(draw.range, kFewestGuesses) : draw.range;
+            const int magnitude = randomInt(1, largest);
+            const bool negative = !answerNonNegative && integerValue(changed, replaced) && replaced < 0;
+            changed = MExpression(negative ? -magnitude : magnitude);
             break;
+        }
         }
         draw.firstValue.simplify(kSimplifyStandard);
         draw.secondValue.simplify(kSimplifyStandard);
         MSolutionSet set;
         // Where the answer keeps one value, the first wrong choice keeps one
-        // too, so that one value alone among pairs does not give it away.
+        // too, so that one value alone among pairs does not give it away. An
+        // equation with one root has no second value to offer: its wrong
+        // choices keep one value each.
         const bool oneLikeTheAnswer = position == 1 && answer.count() == 1;
-        if (!oneLikeTheAnswer && (bothValues || randomChance(kBothValuesChance))) {
+        if (!oneLikeTheAnswer && bothValues) {
             set.addSolution(draw.firstValue, 1);
             set.addSolution(draw.secondValue, 1);
         } else {
@@ -441,10 +494,14 @@ MQuestion* MRadicalEquationGenerator::makeQuestion(const MRadicalEquationFields&
         }
         if (!integerSetKey(set, key))
             key = kEmptyKey;
+        // The answer's key is refused: the set is passed over.
+        if (struckOut(set))
+            key = answerKey;
         return MMathObject(set);
     };
-    int answerKey = 0;
-    sound = sound && integerSetKey(answer, answerKey) && offerWrongChoices(*question, answerKey, false, candidate);
+    // The signs are looks of their own: a positive answer among negated values.
+    sound = sound && integerSetKey(answer, answerKey)
+        && offerWrongChoices(*question, answerKey, false, candidate, true);
     return finishQuestion(question, body, sound);
 }
 

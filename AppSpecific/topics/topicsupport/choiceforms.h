@@ -167,6 +167,13 @@ bool leadsWithMinus(const MExpression& e);
 // factors: two for (x + 3)(x - 3) and 5(x - 3)^2, three for a factoring
 // that went further, (x - 2)(x + 2)(x^2 + 4).
 int printedSumFactors(const MExpression& e);
+// The numbers an expression prints, an exponent and a root's index aside
+// and a coefficient 1 or -1 before a letter hidden (as the -1 factor of a
+// negated product): three for 5a(5a + 1), two for -x(3x + 4).
+int printedNumberCount(const MExpression& e);
+// Whether an expression writes an exponent (a letter's power, a power of a
+// bracket).
+bool printsExponent(const MExpression& e);
 // The looks, in the order above; the signs' after kLookCount.
 enum MPrintedLook {
     kLookNumber,

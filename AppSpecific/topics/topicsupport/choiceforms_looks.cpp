@@ -16,6 +16,7 @@
 #include "math/morderedpair.h"
 #include "math/msolutionset.h"
 #include "math/mterm.h"
+#include "math/mvariablelist.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -362,6 +363,38 @@ bool firstFormAlone(const QList<QString>& forms)
 bool leadsWithMinus(const MExpression& e)
 {
     return printedLooks(MMathObject(e)).leadingMinus;
+}
+
+int printedNumberCount(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        return e.term().variables().isEmpty() || !isUnitCoefficient(e.term().coefficient()) ? 1 : 0;
+    int count = 0;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (isExponentOrRootIndex(e, k) || (e.kind() == kExpressionProduct && isUnitFactor(e.child(k))))
+            continue;
+        count += printedNumberCount(e.child(k));
+    }
+    return count;
+}
+
+bool printsExponent(const MExpression& e)
+{
+    if (e.kind() == kExpressionPower)
+        return true;
+    if (e.kind() == kExpressionTerm) {
+        const MVariableList& letters = e.term().variables();
+        for (int v = 0; v < letters.count(); ++v) {
+            if (letters.at(v).exponent() != 1)
+                return true;
+        }
+        return false;
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (!isExponentOrRootIndex(e, k) && printsExponent(e.child(k)))
+            return true;
+    }
+    return false;
 }
 
 int printedSumFactors(const MExpression& e)

@@ -23,6 +23,12 @@ const char kNoCorrelation[] = "\"No correlation\" is the whole answer where the 
 const char kInterceptAtZero[] = "the y-intercept's meaning names x = 0 by definition (\"in the year 0\"), where the "
                                 "data set's other meanings name no number";
 
+// A polynomial without a common factor is its own answer: every other
+// choice factors something out of it, which is the error it tests.
+const char kNoCommonFactor[] = "where the polynomial has no common factor the answer is the polynomial itself, the "
+                               "one choice not written as a product: a second one without brackets would be another "
+                               "polynomial, and the wrong choices factor out what is not common to its terms";
+
 // A set of one kind of special product: the wrong choice of the other kind
 // is the confusion the topic tests, in looks no answer of the set has.
 const char kConjugatesOnly[] = "with conjugates only, every answer is a difference of two squares; the product taken "
@@ -280,6 +286,14 @@ const MChoiceCueReason kReasons[] = {
       "offered for x^2 - 6x + 9 is the error that takes a perfect square for a difference of squares, and it "
       "prints its numbers twice because it has two factors",
       false, MCueSide::kWrong },
+    { "MFactorCommonFactorGenerator", "Hard|any variables, any terms, no common factor allowed",
+      "parentheses",
+      kNoCommonFactor,
+      false, MCueSide::kAnswer },
+    { "MFactorCommonFactorGenerator", "Hard|any variables, any terms, no common factor allowed",
+      "the count of terms",
+      kNoCommonFactor,
+      false, MCueSide::kAnswer },
     // Quadratic Functions
     { "MSolveQuadWithRootsGenerator", "",
       "digits",
@@ -492,6 +506,12 @@ const MChoiceCueReason kReasons[] = {
       "\"No solution.\" is the one empty set: a second empty set would be the same choice, so where it is the "
       "answer it stands alone among sets of values",
       false, MCueSide::kAnswer },
+    { "MRadicalEquationGenerator", "Medium|radical = variable, zero or one step, size 7",
+      "a leading sign",
+      "a square root is never negative, so x = root(...) has no negative solution: a negative value beside it is "
+      "the extraneous root of the squared equation, the one a student keeps who does not check, and striking it "
+      "out is the check the directions ask for",
+      false, MCueSide::kWrong },
     // Statistics
     { "MApplyingStatModelsGenerator", "Easy",
       "digits",

@@ -3,6 +3,7 @@
 // shape, the number ranges, and the order that must be changed.
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
@@ -229,6 +230,25 @@ TEST(FactorByGroupingGenerator, WrongChoicesKeepTheAnswersLetters)
             }
         }, true);
         EXPECT_LE(apart, 2) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
+TEST(FactorByGroupingGenerator, TheAnswersSignsAndCountOfNumbersAreShared)
+{
+    // (2a - 3)(3b - 8) stood alone without a plus among its sign slips (up to
+    // 9 % of the questions), 8(2u + 5v)(7v + 8) alone in its count of numbers
+    // and (p^2 + 1)^2 struck out as the one square (4 to 7 %). The bound
+    // leaves room for the few tenths the choices move from run to run.
+    // (Two cases keep a look awaited: the sign slips of two letters in an
+    // order to change, and the slips that print no number where the answer
+    // holds a 1.)
+    for (const MTopicOptions& c : groupingFactorCases()) {
+        QStringList looks{ QStringLiteral("a minus between terms") };
+        if (c.name != QLatin1String("two variables, order to change"))
+            looks << QStringLiteral("a plus between terms");
+        if (c.name != QLatin1String("three variables in grouping order, up to 3"))
+            looks << QStringLiteral("the count of numbers");
+        expectNoCuesInLooks(groupingFactorTopic(), { c }, looks, 5, 300, 0.03);
     }
 }
 

@@ -3,6 +3,7 @@
 // and presets, and the factorizations it keys.
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorcommonfactorgenerator.h"
@@ -165,6 +166,22 @@ TEST(FactorCommonFactorGenerator, FactorIsNegativeExactlyWhenEveryTermIs)
         negative += factorNegative;
     }
     EXPECT_GT(negative, 0);
+}
+
+TEST(FactorCommonFactorGenerator, TheAnswersCountOfNumbersAndItsExponentsAreShared)
+{
+    // 3x(-3x + 4) stood alone without an exponent among 3x(-3x^2 + 4x),
+    // x(-9x^3 + 12x) and 3x(-3x^2 + 4), and 10(6x^9 + 5x + 6) alone in its
+    // count of numbers, in 3 to 6 % of the questions.
+    // (Large factors of three letters over two terms: a wrong factor
+    // without a number stays, awaited.)
+    QList<MTopicOptions> cases;
+    QList<MTopicOptions> largeFactors;
+    for (const MTopicOptions& c : commonFactorCases())
+        (c.name == QLatin1String("three variables, two terms, up to 250") ? largeFactors : cases) << c;
+    expectNoCuesInLooks(commonFactorTopic(), cases,
+                        { QStringLiteral("the count of numbers"), QStringLiteral("exponents") }, 5, 300);
+    expectNoCuesInLooks(commonFactorTopic(), largeFactors, { QStringLiteral("exponents") }, 5, 300);
 }
 
 }  // namespace mfactorcommonfactorgenerator_test

@@ -3,6 +3,7 @@
 // smallest size and the running sums of the wrong choices.
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/maddradicalsgenerator.h"
@@ -229,6 +230,13 @@ TEST(AddRadicalsGenerator, TheAnswersSignsAreSharedByAWrongChoice)
     // one (Easy: 8 % of its questions, the other presets 3 %).
     expectFewCuesInLooks(addRadicalsTopic(), { QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
                                                QStringLiteral("a plus between terms") });
+}
+
+TEST(AddRadicalsGenerator, AHiddenCoefficientOfOneIsSharedByAWrongChoice)
+{
+    // -√6 (one number) stood alone among running sums that print their
+    // coefficients (2√6, -2√6, 3√6) in 5 to 9 % of the questions.
+    expectNoCuesInLooks(addRadicalsTopic(), addRadicalsCases(), { QStringLiteral("the count of numbers") }, 5, 300);
 }
 
 }  // namespace maddradicalsgenerator_test

@@ -3,6 +3,7 @@
 // rules, the graph and the number limits of the questions.
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdistancegenerator.h"
@@ -295,6 +296,16 @@ TEST(DistanceGenerator, PointsInEitherOrderShareOneSignature)
         }
         EXPECT_GT(twins, 0) << format;
     }
+}
+
+TEST(DistanceGenerator, TheAnswerSharesItsCountOfNumbersWithAWrongChoice)
+{
+    // 5√5 stood alone among √11, √15 and √61 (and √34 among 2√5, 2√10 and
+    // 2√2) in 6 to 9 % of the questions.
+    expectNoCuesInLooks(distanceTopic(), distanceCases(),
+                        { QStringLiteral("the count of numbers"), QStringLiteral("letters"),
+                          QStringLiteral("exponents") },
+                        5, 300);
 }
 
 }  // namespace mdistancegenerator_test

@@ -3,6 +3,7 @@
 // the worked examples, extraneous roots and "No solution.".
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/radical-expressions/mradicalequationgenerator.h"
@@ -331,6 +332,37 @@ TEST(RadicalEquationGenerator, OneRootAnswersStandBesideAOneRootWrongChoice)
                 single += c != q->getCorrectIndex() && !q->getChoiceText(c).toQString().contains(QLatin1Char(','));
             EXPECT_GT(single, 0) << printedText(q->bodyList()).toStdString();
         }
+    }
+}
+
+TEST(RadicalEquationGenerator, WrongChoicesShareTheAnswersSignsAndValueCounts)
+{
+    // Negated and guessed values beside answers that are never negative (84 %
+    // of the single radicals, 75 % of radical = binomial), and pairs of values
+    // beside one-value answers (half of the single radicals), gave the
+    // answer away or struck wrong choices out unread.
+    const auto noSolution = [](const MExpQuestion& q) {
+        return q.getChoiceText(q.getCorrectIndex()).toQString() == QLatin1String("No solution.");
+    };
+    const auto squaresToVariable = [](const MTopicOptions& c) {
+        return c.name == QLatin1String("Medium") || c.name.startsWith(QLatin1String("radical = variable"));
+    };
+    QList<MTopicOptions> cases;
+    QList<MTopicOptions> variableCases;
+    for (const MTopicOptions& c : radicalEquationCases())
+        (squaresToVariable(c) ? variableCases : cases) << c;
+    expectNoCuesInLooks(radicalEquationTopic(), cases,
+                        { QStringLiteral("a leading sign"), QStringLiteral("the count of numbers"),
+                          QStringLiteral("the count of terms") },
+                        5, 300, 0.02, noSolution);
+    // x = root(...): the negative wrong values are the extraneous roots (a
+    // named reason); the answer still never stands alone in its sign.
+    for (const MTopicOptions& c : variableCases) {
+        MGiveawayCount count;
+        forEachTopicQuestion(radicalEquationTopic(), c, 5, 300, [&](const MExpQuestion& q) { count.count(q); }, true);
+        count.finish();
+        EXPECT_LE(count.answerAlone.value(QStringLiteral("a leading sign")), int(0.02 * count.withChoices))
+            << c.name.toStdString();
     }
 }
 
