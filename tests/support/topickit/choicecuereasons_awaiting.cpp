@@ -510,6 +510,11 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the answer alone in it, a value wrong choices alone take (Easy 2.4 %; 1 option case of its tests: 2.4 %: a "
       "constant answer, 1/20, beside its slip among sums that write six numbers)",
       true },
+    { "MAddRationalExpGenerator", "unlike, many factors, hard, factored, size 10",
+      "the count of numbers",
+      "the answer alone in it (1 option case of its tests: 2.5 %: a bare 93 added to a fraction writes more "
+      "numbers than any slip of it)",
+      true, MCueSide::kAnswer },
     { "MRationalEquationsGenerator",
       "Defaults|Easy|Medium|Hard|binomials, quadratic, size 10|binomials, linear, all fractions|monomials, "
       "quadratic, size 0",
