@@ -14,14 +14,17 @@
 // unlike denominators. Wrong choices: (n1 ± n2)/(d1 ± d2), n1 n2/(d1 d2) or
 // the sum itself after a numerator was changed or the second fraction
 // turned upside down; a candidate whose denominator is 0, that has no
-// value or whose degrees are too large is drawn again. Every redraw shares
-// one budget; at its end the question rejects itself.
+// value or whose degrees are too large is drawn again, and so, for a
+// while, is one that does not look like the answer (its letters, bar,
+// brackets and count of numbers). Every redraw shares one budget; at its
+// end the question rejects itself.
 
 #include "maddrationalexpgenerator.h"
 
 #include "maddrationalexpoptions.h"
 #include "rationaltopics.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicoptions.h"
@@ -36,7 +39,11 @@
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <algorithm>
+#include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MAddRationalExpGenerator, CObject, 1)
 
@@ -70,6 +77,105 @@ int terms(const MExpression& e)
 }
 
 using rational::hasLetter;
+
+// Candidates a question passes over for the answer's letter, bar and
+// brackets; for its count of numbers before it asks for about as many, and
+// as many again before it asks for none; and for its very letters.
+constexpr int kSameShapePasses = 400;
+constexpr int kSameLookPasses = 80;
+// Few of the error model's candidates lose a letter as the sum did.
+constexpr int kSameLettersPasses = 400;
+
+// What a student compares at a glance between the sum and a wrong choice:
+// its letters, whether it has a fraction bar and a factor's brackets
+// (6x(2x - 1) beside 8x - 1), how many numbers it writes and whether it
+// leads with a minus.
+struct SumLooks
+{
+    QString letters;
+    bool bar = false;
+    bool brackets = false;
+    int numbers = 0;
+    bool leadingMinus = false;
+};
+
+SumLooks sumLooks(const MExpression& e)
+{
+    static const QRegularExpression factorBracket(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    const QString text = MMathObject(e).toText().toQString();
+    SumLooks looks;
+    looks.letters = e.listVariableLetters(false).toQString();
+    looks.bar = choiceforms::printedNumbers(e).hasBar();
+    looks.brackets = text.contains(factorBracket);
+    looks.leadingMinus = choiceforms::leadsWithMinus(e);
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
+        ++looks.numbers;
+    return looks;
+}
+
+// Beside an answer with letters, a wrong choice is first looked for with
+// the answer's letter, bar and brackets and as many numbers, then with
+// about as many: a constant or a polynomial among fractions, a sum of
+// denominators left unfactored among factored ones, or a product that
+// writes more numbers than any sum does, is struck out at a glance, and so
+// is a leading minus beside an answer without one (a sum of positive
+// monomials is never negative). By the
+// last place shown one of them has the answer's very letters (a sum whose
+// letter cancelled, 3/(4v²), beside wrong choices that kept both). A
+// constant answer keeps its slip.
+class SumLookWatch
+{
+public:
+    SumLookWatch(const MExpression& answer, int lastShown)
+        : m_answer(sumLooks(answer))
+        , m_watching(hasLetter(answer))
+        , m_lastShown(lastShown)
+    {
+    }
+
+    bool passes(const MMathList& candidate, const QList<MMathList>& placed)
+    {
+        if (!m_watching)
+            return true;
+        const SumLooks c = looksOf(candidate);
+        if (m_shapePassedOver < kSameShapePasses
+            && (c.letters.isEmpty() || c.bar != m_answer.bar || c.brackets != m_answer.brackets
+                || (c.leadingMinus && !m_answer.leadingMinus))) {
+            ++m_shapePassedOver;
+            return false;
+        }
+        const int apart = std::abs(c.numbers - m_answer.numbers);
+        if (m_passedOver < 2 * kSameLookPasses && apart > (m_passedOver < kSameLookPasses ? 0 : 1)) {
+            ++m_passedOver;
+            return false;
+        }
+        if (m_lettersPassedOver < kSameLettersPasses && placed.size() + 1 == m_lastShown
+            && c.letters != m_answer.letters
+            && std::none_of(placed.begin(), placed.end(),
+                            [&](const MMathList& p) { return looksOf(p).letters == m_answer.letters; })) {
+            ++m_lettersPassedOver;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static SumLooks looksOf(const MMathList& choice)
+    {
+        const MMathObject* object = choice.count() == 1 ? choice.at(0) : nullptr;
+        if (!object || object->type() != kMathObjectExpression)
+            return SumLooks();
+        return sumLooks(*static_cast<const MExpression*>(object->getObject()));
+    }
+
+    SumLooks m_answer;
+    bool m_watching;
+    int m_lastShown;
+    int m_shapePassedOver = 0;
+    int m_passedOver = 0;
+    int m_lettersPassedOver = 0;
+};
 
 // One question's draw from the options: its letters, fractions and
 // operation, which the wrong choices change in place.
@@ -377,13 +483,18 @@ MQuestion* MAddRationalExpGenerator::makeQuestion(const MAddRationalExpFields& o
     MMathList body{ MMathObject(problem) };
     question->setChoiceObject(0, MMathObject(answer), true);
     const MMathList answerList{ MMathObject(answer) };
-    const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
-        const MExpression e = draw.wrongCandidate(budget);
-        if (!e.isValid())
-            return false;
-        candidate.append(MMathObject(e));
-        return true;
-    });
+    SumLookWatch looks(answer, choiceforms::lastShownPosition(*question));
+    const bool sound = made
+        && rational::offerWrongLists(
+            *question, answerList,
+            [&](MMathList& candidate) {
+                const MExpression e = draw.wrongCandidate(budget);
+                if (!e.isValid())
+                    return false;
+                candidate.append(MMathObject(e));
+                return true;
+            },
+            [&](const MMathList& candidate, const QList<MMathList>& placed) { return looks.passes(candidate, placed); });
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound && !budget.exhausted());
 }

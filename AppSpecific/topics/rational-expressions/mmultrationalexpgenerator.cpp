@@ -13,8 +13,9 @@
 // multiplied out. A problem that shows a fraction of equal parts, a side
 // without a letter, or a bare polynomial where none is allowed is drawn
 // again. The answer is the reduced U1 U2 / (L1 L2). Wrong choices: the
-// reduced products of fresh random factors. Every redraw shares one
-// budget; at its end the question rejects itself.
+// reduced products of fresh random factors, beside an answer with a letter
+// only those that keep a letter and are fractions just when it is. Every
+// redraw shares one budget; at its end the question rejects itself.
 
 #include "mmultrationalexpgenerator.h"
 
@@ -35,6 +36,8 @@
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
+
+#include <algorithm>
 
 M_IMPLEMENT_SERIAL(MMultRationalExpGenerator, CObject, 1)
 
@@ -75,6 +78,29 @@ int fullSlots(const Slots& s)
 }
 
 using rational::hasLetter;
+
+bool choiceLeadsWithMinus(const MMathList& choice)
+{
+    const MMathObject* object = choice.count() == 1 ? choice.at(0) : nullptr;
+    return object && object->type() == kMathObjectExpression
+        && choiceforms::leadsWithMinus(*static_cast<const MExpression*>(object->getObject()));
+}
+
+// Whether an unrelated product may stand beside an answer with a letter:
+// a fraction beside a fraction and a polynomial beside a polynomial, with
+// the answer's letter (a bare 7x² among quotients, or a constant 4/5 where
+// the answer keeps x, is struck out at a glance). Beside a constant answer,
+// which its slip keeps company, any product may.
+bool sharesAnswerShape(const MExpression& answer, const MMathList& candidate)
+{
+    if (!hasLetter(answer))
+        return true;
+    const MMathObject* object = candidate.count() == 1 ? candidate.at(0) : nullptr;
+    if (!object || object->type() != kMathObjectExpression)
+        return false;
+    const MExpression& e = *static_cast<const MExpression*>(object->getObject());
+    return hasLetter(e) && choiceforms::printedNumbers(e).hasBar() == choiceforms::printedNumbers(answer).hasBar();
+}
 
 // The first slot of the pair when only it qualifies, the second when the
 // first does not, either one when both do.
@@ -337,20 +363,47 @@ MQuestion* MMultRationalExpGenerator::makeQuestion(const MMultRationalExpFields&
     const MMathList answerList{ MMathObject(answer) };
     // Beside an answer that prints a minus sign, half of the unrelated
     // products take the factor -1 as well, so that the answer is not the one
-    // choice with a minus sign.
-    const bool answerMinus = choiceforms::printedLooks(answerList).minus;
+    // choice with a minus sign; a negative constant's slip is positive, so
+    // there a product is negated too.
+    const bool answerLeadsMinus = choiceforms::leadsWithMinus(answer);
+    const bool answerMinus = choiceforms::printedLooks(answerList).minus || answerLeadsMinus;
+    // All monomials make no negative product: a constant answer's wrong
+    // choice is the fraction turned over, never its sign.
+    const bool monomials = o.complexity == 0;
+    bool turnedWaits = monomials && !hasLetter(answer);
+    const int lastShown = choiceforms::lastShownPosition(*question);
     const bool sound = made && answer.isValid()
-        && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
-               Slots wrong;
-               draw.makeRandomFactors(x, wrong);
-               MExpression e = draw.buildProblem(false, wrong);
-               if (answerMinus && randomChance(kNegatedOtherPercent))
-                   e = MExpression(kExpressionProduct, MExpression(-1), e);
-               e.simplify(kSimplifyAlternative);
-               e.setOption(rational::kStackedFraction, false);
-               candidate.append(MMathObject(e));
-               return e.isValid();
-           });
+        && rational::offerWrongLists(
+            *question, answerList,
+            [&](MMathList& candidate) {
+                MExpression e;
+                if (turnedWaits) {
+                    turnedWaits = false;
+                    e = MExpression(kExpressionQuotient, MExpression(1), answer);
+                } else {
+                    Slots wrong;
+                    draw.makeRandomFactors(x, wrong);
+                    e = draw.buildProblem(false, wrong);
+                    if (answerMinus && randomChance(kNegatedOtherPercent))
+                        e = MExpression(kExpressionProduct, MExpression(-1), e);
+                }
+                e.simplify(kSimplifyAlternative);
+                e.setOption(rational::kStackedFraction, false);
+                candidate.append(MMathObject(e));
+                return e.isValid();
+            },
+            [&](const MMathList& candidate, const QList<MMathList>& placed) {
+                if (!sharesAnswerShape(answer, candidate))
+                    return false;
+                const bool leads = choiceLeadsWithMinus(candidate);
+                if (monomials && leads)
+                    return false;
+                // By the last place shown some wrong choice leads with the
+                // answer's minus.
+                if (!answerLeadsMinus || placed.size() + 1 != lastShown || leads)
+                    return true;
+                return std::any_of(placed.begin(), placed.end(), choiceLeadsWithMinus);
+            });
     return finishQuestion(question, body, sound);
 }
 

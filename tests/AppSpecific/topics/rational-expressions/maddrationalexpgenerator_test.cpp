@@ -47,6 +47,19 @@ TEST(AddRationalGenerator, TheAnswerSharesItsSignsAndPowersWithAWrongChoice)
                                                               QStringLiteral("exponents") });
 }
 
+TEST(AddRationalGenerator, WrongChoicesTakeTheLooksOfTheSum)
+{
+    // Added denominators left unfactored, (4 + 3k)/(2k + 1) beside
+    // (-3k - 19)/(2(k - 3)(2k + 1)), a 0 or a -3v + 1 among fractions, and
+    // products that write seven numbers beside sums of three once set the
+    // answer apart.
+    expectNoChoiceCues(addRationalTopic(), addRationalCases(),
+                       { QStringLiteral("parentheses"), QStringLiteral("the count of numbers"),
+                         QStringLiteral("fraction bars"), QStringLiteral("letters"),
+                         QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
+                         QStringLiteral("a plus between terms") });
+}
+
 TEST(AddRationalGenerator, OneSumInOtherLettersSignsAlike)
 {
     // Easy wrote 5v/(12v^2) - (u + 6v)/(12v^2) and 5y/(12y^2) - (x + 6y)/(12y^2)

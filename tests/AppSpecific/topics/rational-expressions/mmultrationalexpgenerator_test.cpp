@@ -62,6 +62,20 @@ TEST(MultiplyRationalGenerator, TheAnswerSharesItsSignsPowersAndBracketsWithAWro
     }
 }
 
+TEST(MultiplyRationalGenerator, UnrelatedProductsTakeTheAnswersBarAndLetter)
+{
+    // All monomials once gave 7x^2 and 2x beside 3x^2/10 (only wrong choices
+    // without a bar), and a product of binomials k + 8 stood alone among
+    // quotients by its terms; a constant 4/5 beside answers that all keep
+    // the letter was struck out by it; a constant's slip -10 beside all
+    // monomials, or 2 beside -2 among positive products, stood apart by its
+    // sign.
+    expectNoChoiceCues(multiplyRationalTopic(), multiplyRationalCases(),
+                       { QStringLiteral("fraction bars"), QStringLiteral("the count of numbers"),
+                         QStringLiteral("the count of terms"), QStringLiteral("each letter"),
+                         QStringLiteral("a leading sign") });
+}
+
 TEST(MultiplyRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
     registerAlgebra1Topics();

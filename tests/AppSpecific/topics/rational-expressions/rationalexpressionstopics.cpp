@@ -569,3 +569,28 @@ void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStr
     }
 }
 
+
+void expectNoChoiceCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks)
+{
+    constexpr int kQuestions = 500;
+    for (const MTopicOptions& options : cases) {
+        SCOPED_TRACE(options.name.toStdString());
+        MGiveawayCount count;
+        forEachTopicQuestion(topic, options, 11, kQuestions, [&](const MExpQuestion& q) { count.count(q); }, true);
+        count.finish();
+        ASSERT_GT(count.withChoices, kQuestions / 2);
+        for (const QString& look : looks) {
+            // A look still awaiting its mend in the kit's table for these
+            // options is held to its share by the kit's own sweep.
+            bool awaited = false;
+            for (const MChoiceCueReason* entry : choiceCueReasons(topic.className, options.name, look))
+                awaited = awaited || entry->awaitingMend;
+            if (awaited)
+                continue;
+            EXPECT_LE(count.byKind.value(look), kGiveawayShare * count.withChoices)
+                << look.toStdString() << " (answer alone " << count.answerAlone.value(look) << ", wrong alone "
+                << count.wrongAlone.value(look)
+                << "): " << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
+        }
+    }
+}
