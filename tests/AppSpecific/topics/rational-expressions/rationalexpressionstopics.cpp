@@ -546,31 +546,13 @@ QList<MTopicOptions> rationalEquationsCases()
     return cases;
 }
 
-void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks)
-{
-    constexpr int kQuestions = 500;
-    for (const MTopicOptions& options : topicPresets()) {
-        SCOPED_TRACE(options.name.toStdString());
-        MGiveawayCount count;
-        forEachTopicQuestion(topic, options, 11, kQuestions, [&](const MExpQuestion& q) { count.count(q); }, true);
-        count.finish();
-        ASSERT_GT(count.withChoices, kQuestions / 2);
-        for (const QString& look : looks) {
-            // A look the kit's table lists as awaiting its mend on this
-            // preset is held to its share by the kit's own sweep.
-            bool awaited = false;
-            for (const MChoiceCueReason* entry : choiceCueReasons(topic.className, options.name, look))
-                awaited = awaited || (entry->awaitingMend && entry->side != MCueSide::kWrong);
-            if (awaited)
-                continue;
-            EXPECT_LE(count.answerAlone.value(look), kGiveawayShare * count.withChoices)
-                << look.toStdString() << ": " << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
-        }
-    }
-}
+namespace {
 
-
-void expectNoChoiceCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks)
+// The cases' questions at 500 each, every look held to the kit's share of
+// them (the answer alone in it, or any cue), but a look the kit's table
+// awaits a mend for on those options, which its own sweep holds.
+void expectLooksWithinShare(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks,
+                            bool answerAloneOnly)
 {
     constexpr int kQuestions = 500;
     for (const MTopicOptions& options : cases) {
@@ -580,17 +562,28 @@ void expectNoChoiceCues(const MTopicKitTopic& topic, const QList<MTopicOptions>&
         count.finish();
         ASSERT_GT(count.withChoices, kQuestions / 2);
         for (const QString& look : looks) {
-            // A look still awaiting its mend in the kit's table for these
-            // options is held to its share by the kit's own sweep.
             bool awaited = false;
             for (const MChoiceCueReason* entry : choiceCueReasons(topic.className, options.name, look))
-                awaited = awaited || entry->awaitingMend;
+                awaited = awaited || (entry->awaitingMend && (!answerAloneOnly || entry->side != MCueSide::kWrong));
             if (awaited)
                 continue;
-            EXPECT_LE(count.byKind.value(look), kGiveawayShare * count.withChoices)
+            const int found = answerAloneOnly ? count.answerAlone.value(look) : count.byKind.value(look);
+            EXPECT_LE(found, kGiveawayShare * count.withChoices)
                 << look.toStdString() << " (answer alone " << count.answerAlone.value(look) << ", wrong alone "
                 << count.wrongAlone.value(look)
                 << "): " << count.examples.value(look).join(QLatin1String(" // ")).toStdString();
         }
     }
+}
+
+} // namespace
+
+void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks)
+{
+    expectLooksWithinShare(topic, topicPresets(), looks, true);
+}
+
+void expectNoChoiceCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks)
+{
+    expectLooksWithinShare(topic, cases, looks, false);
 }
