@@ -111,17 +111,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     { "MSimplifyRationalExpGenerator", "both sides, excluded values, hard",
       "the count of terms",
       "the answer alone in it (1 option case of its tests: 2.6 %)", true },
-    { "MDivideRationalExpGenerator", "Easy",
-      "fraction bars",
-      "a value wrong choices alone take (Easy 66.0 %)", true },
-    { "MDivideRationalExpGenerator", "Defaults|Medium|Hard",
-      "the count of terms",
-      "the answer alone in it (Defaults 4.3 %, Medium 4.3 %, Hard 3.0 %)", true },
-    { "MDivideRationalExpGenerator", "Defaults|Easy|Medium|Hard",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 15.9 %, Easy 72.7 %, Medium 13.1 %, Hard "
-      "18.2 %)",
-      true },
     { "MAddRationalExpGenerator", "Easy",
       "each letter",
       "the answer alone in it (Easy 2.1-2.8 %: a difference whose other letter cancelled, 11/(10y^2), where few "
