@@ -130,7 +130,7 @@ bool MAddRationalGenerator::buildProblem(const MAddRationalFields& o, MExpressio
                 s[2 * i] = truncatedHundredths(w);
         }
         v = topicvalue::orZero(E);
-        if ((avoidAllPositive && allPositiveAdding) || (o.m_nNumberFormat == 1 && laterWhole)
+        if ((avoidAllPositive && allPositiveAdding) || (o.m_nNumberFormat == kNumberFractions && laterWhole)
             || (o.m_bAllPositive && (v < 0 || anyNegative)))
             continue;
         E.simplify(kSimplifyTidyTerms);

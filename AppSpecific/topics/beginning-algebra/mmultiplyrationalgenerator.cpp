@@ -127,7 +127,7 @@ bool MMultiplyRationalGenerator::buildProblem(const MMultiplyRationalFields& o, 
             quotientSeen = quotientSeen || quotient;
             S.addInPlace(t);
         }
-        if ((avoidAllPositive && allPositive) || (o.m_nNumberFormat == 1 && !quotientSeen))
+        if ((avoidAllPositive && allPositive) || (o.m_nNumberFormat == kNumberFractions && !quotientSeen))
             continue;
         S.simplify(kSimplifyStandard);
         return true;
@@ -150,10 +150,10 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion(const MMultiplyRationalField
         parts.signature[i] = values[i];
     parts.problem.simplify(kSimplifyTidyTerms);
     switch (o.m_nMultiplicationStyle) {
-    case 0:
+    case kMultiplyTimesSign:
         parts.problem.setOption(kProductTimes, false);
         break;
-    case 2:
+    case kMultiplyDot:
         parts.problem.setOption(kProductDot, false);
         break;
     default:

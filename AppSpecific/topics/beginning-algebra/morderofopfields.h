@@ -6,14 +6,16 @@
 // dialog's samples follow settings not yet confirmed. The two copies pass to
 // each other whole.
 
+#include "numberoptionvalues.h"
+
 #include <QtGlobal>
 
 struct MOrderOfOpFields
 {
     qint32 m_bMultipleChoice = 0;
-    // 0 integers, 1 fractions, 2 decimals.
+    // An MNumberFormat: 0 integers, 1 fractions, 2 decimals.
     qint32 m_nNumberFormat = 0;
-    // 0 times sign, 1 juxtaposition, 2 centred dot.
+    // An MMultiplicationStyle: 0 times sign, 1 juxtaposition, 2 centred dot.
     qint32 m_nMultiplicationStyle = 0;
     // 0 fraction line, 1 division sign.
     qint32 m_nDivisionStyle = 1;

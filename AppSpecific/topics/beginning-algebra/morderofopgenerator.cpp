@@ -140,7 +140,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
     // The answer as shown: a quotient of decimals becomes the decimal itself.
     auto finishAnswer = [&](MExpression& answer, double value) {
         answer.setOption(kNoNegativeParens, false);
-        if (format == 2 && answer.getKind() == kExpressionQuotient)
+        if (format == kNumberDecimals && answer.getKind() == kExpressionQuotient)
             answer = MExpression(MNumber(value));
     };
 

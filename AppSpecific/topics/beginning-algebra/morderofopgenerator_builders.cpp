@@ -225,7 +225,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
         return builtProduct(left, right);
     }
     default: {
-        if (numberFormat() == 0) {
+        if (numberFormat() == kNumberIntegers) {
             // A divisor in the range, neither 0 nor 1, then a dividend built to a multiple of it.
             auto unsuitable = [lo, hi](const MExpression& e) {
                 const int v = truncatedValue(e);
@@ -372,7 +372,7 @@ MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, ME
         default: {
             if (D)
                 continue;
-            if (numberFormat() == 0) {
+            if (numberFormat() == kNumberIntegers) {
                 if (r != 0)
                     continue;
                 const MExpression left = alg(k, true, B);
@@ -403,12 +403,12 @@ void MOrderOfOpBuilder::applyDisplayOptions(MExpression& e) const
     if (o.m_nDivisionStyle == 0)
         e.setOption(kQuotientStacked, false);
     else
-        e.setOption(numberFormat() == 1 ? kQuotientStackedTerms : kQuotientDivisionSign, false);
+        e.setOption(numberFormat() == kNumberFractions ? kQuotientStackedTerms : kQuotientDivisionSign, false);
     switch (o.m_nMultiplicationStyle) {
-    case 1:
+    case kMultiplyJuxtaposed:
         e.setOption(kProductJuxtaposition, false);
         break;
-    case 2:
+    case kMultiplyDot:
         e.setOption(kProductDot, false);
         break;
     default:

@@ -6,12 +6,16 @@
 // text, its expression and the relation's math object.
 //
 // The wrong answers work on copies of the operands: the phrase with the
-// operands exchanged (only for the operations where that changes something),
-// or a phrase of another operation group on the same operands, sometimes
-// with another relation; for the evaluate kind also a random number. A wrong
-// answer that means the same as the answer (2 + 2 for "twice 2") is refused,
-// and so is a non-integer one for an evaluate question, whose answers are
-// whole numbers.
+// operands exchanged (only for the operations where that changes something;
+// a sum or product slips by a number counted twice, a square or cube by the
+// other power), or a phrase of another operation group on the same
+// operands, sometimes with another relation of the question's kind (a
+// sentence's, or none); for the evaluate kind also a random number. Each
+// wrong choice is one that an answer of the topic could look like: in
+// words, variables written as the answers' phrases write them, and no two
+// wrong choices of one meaning. A wrong answer that means the same as the
+// answer (2 + 2 for "twice 2") is refused, and so is a non-integer one for
+// an evaluate question, whose answers are whole numbers.
 
 #include "mverbalexpressiongenerator.h"
 
@@ -31,6 +35,8 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -77,6 +83,15 @@ constexpr int kMaxGroupDraws = 1000;
 constexpr int kSameFormDraws = 100;
 // The phrase "half of %A" and its divisor.
 constexpr int kHalfCode = 13;
+// "twice x".
+constexpr int kTwiceCode = 6;
+// "x squared" and "x cubed".
+constexpr int kSquaredCode = 14;
+constexpr int kCubedCode = 15;
+// "n more than ...", whose operand read first is never the words "a
+// number", and "... less than x", whose variable is always a letter.
+constexpr int kMoreThanCode = 1;
+constexpr int kLessThanCode = 9;
 // "the nth power of x" and "x to the nth".
 constexpr int kNthPowerCode = 16;
 constexpr int kToTheNthCode = 17;
@@ -179,6 +194,32 @@ struct Operand
         expression = MExpression(n);
     }
 };
+
+// A wrong phrase writes a variable as the answers' phrases do: "n more
+// than 7", never "a number more than 7". In "... less than ..." and in the
+// powers by ordinal the answers always write a letter of their own: there
+// "a number" (or the n it stands for) would be a wrong phrase alone in its
+// words, and false says so.
+bool writeVariableAsAnswersDo(int code, Operand& inFirstPlace, Operand& inSecondPlace)
+{
+    const bool letterOnly = code == kLessThanCode || code == kNthPowerCode || code == kToTheNthCode;
+    for (Operand* operand : { &inFirstPlace, &inSecondPlace }) {
+        const bool readFirst = operand == &inSecondPlace;
+        if (operand->text == kWordsForVariable && letterOnly)
+            return false;
+        if (operand->text == kWordsForVariable && code == kMoreThanCode && readFirst)
+            operand->text = "n";
+    }
+    return true;
+}
+
+// A power by ordinal of two numbers beyond what the answers' powers by
+// ordinal reach (the 13th power of 4 from "4 less than 13").
+bool beyondTheAnswersPowers(int code, const Operand& base, const Operand& exponent)
+{
+    return (code == kNthPowerCode || code == kToTheNthCode) && base.value != 0 && exponent.value != 0
+        && std::pow(double(base.value), exponent.value) > kLargestPower;
+}
 
 // Whether e has a value, and a finite one (v).
 bool finiteValue(const MExpression& e, double& v)
@@ -283,18 +324,77 @@ bool showsLetter(const MMathObject& choice)
     return e && e->hasVariables(false);
 }
 
+// The numbers a phrase in words prints: "twice a number" none, "the sum
+// of 7 and a number" one.
+int numeralsInText(const QString& text)
+{
+    static const QRegularExpression numeral(QStringLiteral("\\d+"));
+    int count = 0;
+    for (auto it = numeral.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// The words of a phrase as a student reads them at a glance, its numbers
+// set aside ("the quotient of # and n").
+QString phraseWords(const MMathObject& choice)
+{
+    if (choice.type() != kMathObjectText)
+        return QString();
+    static const QRegularExpression numeral(QStringLiteral("\\d+"));
+    QStringList words = static_cast<const CString*>(choice.getObject())
+                            ->toQString()
+                            .remove(numeral)
+                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.sort();
+    words.removeDuplicates();
+    return words.join(QLatin1Char(' '));
+}
+
+// Whether the answer's phrase (the first of the words) is the one of its
+// words while at least half of the shown phrases share other words: two
+// wrong phrases of one reading ("the quotient of n and 5", "the quotient
+// of 5 and n") beside "the product of n and 5".
+bool answerWordsAlone(const QList<QString>& words, int shown)
+{
+    if (words.size() < shown)
+        return false;
+    QHash<QString, int> counts;
+    for (int i = 0; i < shown; ++i)
+        ++counts[words.at(i)];
+    if (counts.value(words.at(0)) > 1)
+        return false;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (2 * it.value() >= shown)
+            return true;
+    }
+    return false;
+}
+
+// A form without its count of numbers.
+QString coarseForm(const QString& form)
+{
+    return form.left(form.lastIndexOf(QLatin1Char('#')));
+}
+
 // The printed form of a choice: its kind (expression, equation,
-// inequality, text) and the quotients, powers and signs of sums of its
-// expression.
+// inequality, text), the quotients, powers and signs of sums of its
+// expression, and how many numbers it prints (x^3 none beside 3x, "twice
+// a number" none beside "the sum of 2 and a number").
 QString verbalChoiceForm(const MMathObject& choice)
 {
     QStringList forms;
-    const MExpression* e = choiceExpression(choice);
-    if (e)
+    int numbers = 0;
+    if (const MExpression* e = choiceExpression(choice)) {
         addVerbalExpressionForms(*e, forms);
+        numbers = choiceforms::printedNumberCount(*e);
+    } else if (choice.type() == kMathObjectText) {
+        numbers = numeralsInText(static_cast<const CString*>(choice.getObject())->toQString());
+    }
     forms.sort();
     forms.removeDuplicates();
-    return QString::number(choice.type()) + QLatin1Char(':') + forms.join(QLatin1Char('+'));
+    return QString::number(choice.type()) + QLatin1Char(':') + forms.join(QLatin1Char('+')) + QLatin1Char('#')
+        + QString::number(numbers);
 }
 
 } // namespace
@@ -537,14 +637,28 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& 
         }
 
         const int r = randomInt(0, 2);
-        // Exchanging the operands of a sum or product changes nothing.
-        if (r == 0 && isAdditionOrMultiplication(code))
+        // Exchanging the operands of a sum or product changes nothing, and
+        // "twice" has one operand.
+        if (r == 0 && code == kTwiceCode)
             continue;
         Operand first{ A, a, valueA };
         Operand second{ B, b, valueB };
         int phraseCode = code;
         bool exchanged = true;
-        if (r == 0) {
+        if (r == 0 && isAdditionOrMultiplication(code)) {
+            // Their slip is a number counted twice (14 + x for "the sum of
+            // 7 and x", 22b for "b times 11"): a sum beside the sum, a
+            // product beside the product.
+            Operand& number = second.value != 0 ? second : first;
+            if (number.value == 0)
+                continue;
+            number.setNumber(2 * number.value);
+            exchanged = false;
+        } else if (r == 0 && (code == kSquaredCode || code == kCubedCode) && randomChance(chance::kHalf)) {
+            // The power slipped: x^3 for "x squared", a power beside the power.
+            phraseCode = code == kSquaredCode ? kCubedCode : kSquaredCode;
+            exchanged = false;
+        } else if (r == 0) {
             if (isPower(code)) {
                 if (valueA != 0)
                     first.text = ordinal(valueA);
@@ -574,6 +688,9 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& 
                 if (second.value != 0)
                     second.text = numeral(second.value);
             } else {
+                // "7 to the n" for "a number": see writeVariableAsAnswersDo.
+                if (questionKind == kToWords && phraseCode >= kNthPowerCode && exponent.text == kWordsForVariable)
+                    continue;
                 if (exponent.value != 0) {
                     exponent.text = ordinal(exponent.value);
                 } else if (exponent.text == kWordsForVariable) {
@@ -584,14 +701,23 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& 
                     base.text = numeral(base.value);
             }
         }
-        if (exchanged)
-            makePhrase(text, e, phraseCode, second.text, first.text, second.expression, first.expression);
-        else
-            makePhrase(text, e, phraseCode, first.text, second.text, first.expression, second.expression);
+        Operand& inFirstPlace = exchanged ? second : first;
+        Operand& inSecondPlace = exchanged ? first : second;
+        if (!writeVariableAsAnswersDo(phraseCode, inFirstPlace, inSecondPlace) && questionKind == kToWords)
+            continue;
+        if (questionKind == kToWords && beyondTheAnswersPowers(phraseCode, inFirstPlace, inSecondPlace))
+            continue;
+        makePhrase(text, e, phraseCode, inFirstPlace.text, inSecondPlace.text, inFirstPlace.expression,
+                   inSecondPlace.expression);
 
+        // Another relation stays a sentence's or none: an equation beside
+        // the answer to a phrase without "is", or a bare expression beside
+        // a sentence's, is struck out at sight.
         MMathObject object;
         if (randomChance(kOtherRelationChance) && questionKind == kToAlgebra)
-            attachRelation(text, words, e, object, randomInt(1, 6), number);
+            attachRelation(text, words, e, object,
+                           kind == kRelationNone ? kRelationNone : randomInt(kRelationEquals, kRelationGreaterOrEqual),
+                           number);
         else
             attachRelation(text, words, e, object, kind, number);
         meaning.assign(object);
@@ -738,7 +864,7 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
     // quotient, an expression beside an expression), so that the answer is
     // not the only one of its look.
     const QString answerForm = verbalChoiceForm(correct);
-    const bool answerShowsLetter = showsLetter(correct);
+    const bool answerShowsLetter = showsLetter(answer);
     int firstPosition = 1;
     // "half of n" has no wrong answer among the rules that is a quotient of
     // a letter ("half of 2" is 2 over 2): its first wrong choice reads the
@@ -758,6 +884,15 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
     for (int position = 1; position < firstPosition; ++position)
         looks.placed(question->choiceAt(position));
+    QList<MMathObject> meanings;
+    // In words, the last shown place passes over, for a while, a phrase
+    // that would leave the answer's words alone among those shown.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    QList<QString> shownWords;
+    for (int position = 0; position < firstPosition; ++position)
+        shownWords << phraseWords(*question->choiceAt(position).at(0));
+    int wordsPassedOver = 0;
+    int meaningRepeats = 0;
     for (int position = firstPosition; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0, formDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
@@ -768,15 +903,32 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
                 break;
             if (sameMeaning(meaning, answer))
                 continue;
-            if (position == 1 && formDraws < kSameFormDraws && verbalChoiceForm(wrong) != answerForm) {
+            // Two phrases of one meaning ("the product of 5 and u", "the
+            // product of u and 5") cannot both be wrong choices of one
+            // answer, so both are struck out: passed over for a while (2
+            // squared has few readings of other values).
+            if (meaningRepeats < kSameFormDraws
+                && std::any_of(meanings.begin(), meanings.end(),
+                               [&](const MMathObject& earlier) { return sameMeaning(meaning, earlier); })) {
+                ++meaningRepeats;
+                --draw;
+                continue;
+            }
+            // First the answer's whole form, then, if none comes, the form
+            // whatever it prints of numbers (2^p beside p^2).
+            if (position == 1 && formDraws < 2 * kSameFormDraws
+                && (formDraws < kSameFormDraws ? verbalChoiceForm(wrong) != answerForm
+                                               : coarseForm(verbalChoiceForm(wrong)) != coarseForm(answerForm))) {
                 ++formDraws;
                 --draw;
                 continue;
             }
             // Beside an answer with its letter, a wrong expression without
             // one (half of 14 for "14 to the t": the letter's operand read
-            // as its number) is struck out at sight: drawn again.
-            if (kind == kToAlgebra && answerShowsLetter && !showsLetter(wrong))
+            // as its number) is struck out at sight: drawn again. So is a
+            // phrase of numbers beside a sentence about a number ("11
+            // cubed is 39" for "11 more than a number is 39").
+            if (kind != kEvaluate && answerShowsLetter && !showsLetter(meaning))
                 continue;
             if (kind == kEvaluate) {
                 // The phrases' values are whole and positive (a difference
@@ -791,9 +943,18 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
                 --draw;
                 continue;
             }
+            if (kind == kToWords && position == lastShown && wordsPassedOver < kSameFormDraws
+                && answerWordsAlone(QList<QString>(shownWords) << phraseWords(wrong), lastShown + 1)) {
+                ++wordsPassedOver;
+                --draw;
+                continue;
+            }
             placed = question->setChoiceObject(position, wrong, false);
-            if (placed)
+            if (placed) {
                 looks.placed(wrong);
+                meanings << meaning;
+                shownWords << phraseWords(wrong);
+            }
         }
         sound = placed;
     }

@@ -47,6 +47,13 @@ const MChoiceCueReason kReasons[] = {
       "a letter squared or cubed writes its 2 or 3 as an exponent, and the wrong readings of the phrase that test "
       "the power (2x for x squared, x + 3 for x cubed) write it as a number",
       false, MCueSide::kAnswer },
+    { "MVerbalExpressionGenerator",
+      "Hard|kind 0, variables 1, every phrase|every relation, as algebra|inequalities only, as algebra",
+      "the count of numbers",
+      "a letter to a power by ordinal (x to the 10th is 29, the 4th power of a is greater than 6) writes its number "
+      "as an exponent, and the wrong readings that test the power (10^x with base and exponent exchanged, 10x, "
+      "x + 10) write it as a number beside the relation's",
+      false, MCueSide::kAnswer },
     { "MNumberSetsGenerator", "Defaults|Easy|no irrational numbers, unsimplified|e and roots|pi only, unsimplified",
       "words",
       "the choices are the five lists of sets, each shown list but the answer a wrong one; \"W, Z, Q, R\" is the "

@@ -13,28 +13,6 @@ namespace {
 // Grouped by chapter, in the catalogue's order.
 const MChoiceCueReason kAwaitedMends[] = {
     // Beginning Algebra
-    { "MVerbalExpressionGenerator",
-      "Defaults|Hard|every relation, as algebra|inequalities only, as algebra|kind 0, variables 1, every phrase",
-      "a plus between terms",
-      "the answer alone in it (Defaults 29.4 %, Hard 23.3 %; 3 option cases of its tests)",
-      true },
-    { "MVerbalExpressionGenerator",
-      "Defaults|Hard|inequalities only, as algebra|kind 0, variables 1, every phrase|every relation, as algebra",
-      "the count of terms",
-      "the answer alone in it, a value wrong choices alone take (Defaults 24.1 %, Hard 24.4 %; 3 option cases of "
-      "its tests)",
-      true },
-    { "MVerbalExpressionGenerator",
-      "Defaults|Medium|kind 0, variables 1, every phrase|every relation, as algebra|equations only, in "
-      "words|kind 1, variables 2, every phrase",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Defaults 20.3 %, Medium 14.0 %; 4 option cases of "
-      "its tests)",
-      true },
-    { "MVerbalExpressionGenerator", "Medium|equations only, in words|kind 1, variables 2, every phrase",
-      "words",
-      "the answer alone in it, a value wrong choices alone take (Medium 27.9 %; 2 option cases of its tests)",
-      true },
     // Equations
     // Inequalities
     // Proportions and Percents

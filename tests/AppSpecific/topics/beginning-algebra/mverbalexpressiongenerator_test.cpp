@@ -533,4 +533,32 @@ TEST(VerbalExpressionsGenerator, WrongAlgebraKeepsTheLetterAndThePower)
                         300);
 }
 
+TEST(VerbalExpressionsGenerator, EachReadingHasACompanionOfItsLook)
+{
+    // "x more than 11" was 11 + x among 11 - x, x / 11 and 11x, the one sum
+    // (Defaults 29 %, Hard 23 %); a phrase without "is" had equations among
+    // its wrong choices, and a sentence bare expressions (the count of
+    // terms, 24 %); "x cubed" was x^3 among 3x, 3^x and 3 - x, the one
+    // choice without a number; in words, "a number more than 7" and "the n
+    // power of 8" were phrases no answer writes, and "the quotient of n and
+    // 5" stood beside "the quotient of 5 and n" (words, Medium 28 %). A
+    // table: the presets and the option cases in algebra and in words. A
+    // letter to a power by ordinal writes its number as an exponent (the
+    // kit's table of reasons), so those questions do not count for the
+    // answer's side.
+    QList<MTopicOptions> cases = topicPresets();
+    for (const MTopicOptions& options : verbalCases()) {
+        if (options.name.startsWith("kind 0") || options.name.startsWith("kind 1") || options.name.endsWith("as algebra")
+            || options.name.endsWith("in words"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 4 + 5);
+    static const QRegularExpression byOrdinal(QStringLiteral("\\d(st|nd|rd|th) power of|\\bto the \\d"));
+    expectNoCuesInLooks(verbalTopic(), cases, { "a plus between terms", "the count of terms", "the count of numbers",
+                                                "words" },
+                        5, 300, 0.02, [](const MExpQuestion& q) {
+                            return q.getQuestionText().toQString().contains(byOrdinal);
+                        });
+}
+
 }  // namespace mverbalexpressiongenerator_test
