@@ -44,10 +44,6 @@ const char kInstruction[] = "Use the quadratic formula: ";
 
 enum class Kind { None, Rational, Irrational };
 
-// The complexity option's codes.
-constexpr int kRationalOnly = 0;
-constexpr int kBothKinds = 2;
-
 // How a set of formula roots prints: none, one value, two rational values,
 // or radicals alone or beside the -b/2a term.
 enum class RootsKind { None, Double, Rational, Radical, RadicalSum };
