@@ -121,7 +121,10 @@ MMathObject singleSolution(MExpression value, const MChoiceForm& form)
 
 // --- construction ------------------------------------------------------------------
 
-// The set's title follows the last question made: the maker writes it.
+// The texts follow the questions made: a new set is titled "Solving
+// One-Step Equations", which no options write, and each question made
+// writes the title of its options (the operations and the kind of number),
+// which the set takes with the question it accepts.
 MOneStepEquationsGenerator::MOneStepEquationsGenerator()
     : MOneStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
