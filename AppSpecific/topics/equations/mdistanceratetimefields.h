@@ -7,13 +7,17 @@
 
 #include <QtGlobal>
 
+// What is asked, numbered as the dialog's radio buttons are and as the set
+// stores it.
+enum MDistanceRateTimeFind { kFindTheTime = 0, kFindTheSpeed = 1, kFindTimeOrSpeed = 2 };
+
 struct MDistanceRateTimeFields
 {
     qint32 m_bMultipleChoice = 0;
     // 0 whole numbers, 1 decimals (tenths).
     qint32 m_nNumberFormat = 0;
-    // What is asked: 0 the time, 1 the speed, 2 either.
-    qint32 m_nFind = 2;
+    // What is asked: MDistanceRateTimeFind.
+    qint32 m_nFind = kFindTimeOrSpeed;
     // 0 the text gives one time or speed of the other traveler (or leg), 1
     // only the difference, 2 either.
     qint32 m_nComplexity = 2;

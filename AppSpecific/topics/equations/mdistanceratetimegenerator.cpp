@@ -66,7 +66,7 @@ MDistanceRateTimeFields MDistanceRateTimeGenerator::effectiveFields(const MDista
     const MDistanceRateTimeFields defaults;
     MDistanceRateTimeFields f = stored;
     f.m_nNumberFormat = optionInRange(f.m_nNumberFormat, 0, 1, defaults.m_nNumberFormat);
-    f.m_nFind = optionInRange(f.m_nFind, 0, 2, defaults.m_nFind);
+    f.m_nFind = optionInRange(f.m_nFind, kFindTheTime, kFindTimeOrSpeed, defaults.m_nFind);
     f.m_nComplexity = optionInRange(f.m_nComplexity, 0, 2, defaults.m_nComplexity);
     qint32* const scenarios[] = { &f.m_bOpposite, &f.m_bRoundTrip, &f.m_bCatchUp };
     allowAllWhenNone(scenarios, 3);

@@ -53,10 +53,10 @@ void MDistanceRateTimeOptions::dataExchange(MExchangeContext& context)
 void MDistanceRateTimeOptions::followOptions()
 {
     // Set directly, without translation.
-    if (m_nFind == 0) {
+    if (m_nFind == kFindTheTime) {
         m_ui->IDC_GIVEONE->setText(QStringLiteral("Give one time"));
         m_ui->IDC_DIFFERENCE->setText(QStringLiteral("Give the difference in time"));
-    } else if (m_nFind == 1) {
+    } else if (m_nFind == kFindTheSpeed) {
         m_ui->IDC_GIVEONE->setText(QStringLiteral("Give one speed"));
         m_ui->IDC_DIFFERENCE->setText(QStringLiteral("Give the difference in speeds"));
     } else {

@@ -7,12 +7,16 @@
 
 #include <QtGlobal>
 
+// "Number of variables", numbered as the dialog's radio buttons are and as
+// the set stores it.
+enum MLiteralVariableCount { kFewVariables = 0, kSomeVariables = 1, kManyVariables = 2 };
+
 struct MLiteralEquationsFields
 {
     bool m_bNoNumbers = true;
     bool m_bVarOneSide = false;
-    // "Number of variables": 0 few, 1 some, 2 many.
-    qint32 m_nNumVariables = 1;
+    // "Number of variables": MLiteralVariableCount.
+    qint32 m_nNumVariables = kSomeVariables;
     // 0 "No factoring required", 1 "Factoring required".
     qint32 m_nComplexity = 0;
 };

@@ -209,7 +209,7 @@ bool agreeAtPoints(const MExpression& a, const MExpression& b)
 // and its slips are made of c and g alone.
 bool slipsOfTwoLetters(const MLiteralEquationsFields& o, bool noNumbers, bool factoring)
 {
-    return MLiteralEquationsGenerator::numVariables(o) == 0 && noNumbers && !factoring;
+    return MLiteralEquationsGenerator::numVariables(o) == kFewVariables && noNumbers && !factoring;
 }
 
 // A value to a millionth as a signature value, folded into 32 bits.
@@ -314,7 +314,7 @@ MLiteralEquationsGenerator::~MLiteralEquationsGenerator() = default;
 int MLiteralEquationsGenerator::numVariables(const MLiteralEquationsFields& o)
 {
     const int n = o.m_nNumVariables;
-    return n >= 0 && n <= 2 ? n : 1;
+    return n >= kFewVariables && n <= kManyVariables ? n : kSomeVariables;
 }
 
 const MEquation& MLiteralEquationsGenerator::equation(MRestartBuild& build)
@@ -588,9 +588,9 @@ void MLiteralEquationsGenerator::buildQuestionContent(MRestartBuild& build, bool
 
     const int variables = numVariables(o);
     bool built = false;
-    if (variables == 0)
+    if (variables == kFewVariables)
         built = buildFewVariables(work, o);
-    else if (variables == 1)
+    else if (variables == kSomeVariables)
         built = buildSomeVariables(work, o);
     else
         built = buildManyVariables(work, o);
@@ -603,7 +603,7 @@ void MLiteralEquationsGenerator::buildQuestionContent(MRestartBuild& build, bool
     // A lone number stands on the right.
     if (!work.left.hasVariables(false))
         work.equation = MEquation(work.right, work.left);
-    const int fewest = variables == 0 ? 2 : variables == 1 ? 3 : 4;
+    const int fewest = variables == kFewVariables ? 2 : variables == kSomeVariables ? 3 : 4;
     if (work.equation.countVariables(true, true) < fewest) {
         build.rejected = true;
         return;
@@ -655,7 +655,7 @@ MMathList MLiteralEquationsGenerator::makeAnswer(Build& work, const MLiteralEqua
         const int leftSize = left.measureSize();
         const int complexity = o.m_nComplexity;
         int flips = 0;
-        if (numVariables(o) == 2) {
+        if (numVariables(o) == kManyVariables) {
             if (complexity == 0 && leftSize == 1 && right.measureSize() > 7 && right.kind() == kExpressionProduct
                 && right.containsKind(kExpressionSum) && right.childCount() >= 2) {
                 MExpression first;

@@ -47,7 +47,7 @@ void MLiteralEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MLiteralEquationsOptions::followOptions()
 {
-    const bool alwaysIsolated = m_bNoNumbers && m_nNumVariables == 0 && m_nComplexity == 0;
+    const bool alwaysIsolated = m_bNoNumbers && m_nNumVariables == kFewVariables && m_nComplexity == 0;
     if (alwaysIsolated) {
         const QSignalBlocker quiet(m_ui->varOneSide);
         m_ui->varOneSide->setChecked(false);

@@ -71,6 +71,10 @@ bool answerFits(const MSolutionSet& answer, bool identities)
 
 // --- construction ------------------------------------------------------------------
 
+// The texts follow the questions made: a new set is titled "Solving
+// Multi-Step Equations", which no options write, and each question made
+// writes the title of its kind of number, which the set takes with the
+// question it accepts.
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator()
     : MMultiStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {

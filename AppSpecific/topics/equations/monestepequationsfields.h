@@ -8,13 +8,28 @@
 
 #include <QtGlobal>
 
+// The values of the three-way options, numbered as their dialog's radio
+// buttons are and as the set stores them.
+
+// How the numbers of the equation are written.
+enum MOneStepNumberFormat { kOneStepIntegers = 0, kOneStepFractions = 1, kOneStepDecimals = 2 };
+
+// The side of the equation the variable stands on.
+enum MOneStepVariableSide { kOneStepVariableOnLeft = 0, kOneStepVariableOnRight = 1, kOneStepVariableOnEitherSide = 2 };
+
+// The operation that solves the equation.
+enum MOneStepComplexity { kOneStepAddOrSubtract = 0, kOneStepMultiplyOrDivide = 1, kOneStepAnyOperation = 2 };
+
 struct MOneStepEquationsFields
 {
     qint32 m_bMultipleChoice = 0;
     qint32 m_nNumberSize = 3;
-    qint32 m_nNumberFormat = 0;
-    qint32 m_nVariableSide = 2;
-    qint32 m_nComplexity = 2;
+    // MOneStepNumberFormat.
+    qint32 m_nNumberFormat = kOneStepIntegers;
+    // MOneStepVariableSide.
+    qint32 m_nVariableSide = kOneStepVariableOnEitherSide;
+    // MOneStepComplexity.
+    qint32 m_nComplexity = kOneStepAnyOperation;
     qint32 m_bSubVar = 0;
     qint32 m_bNegPlusVar = 1;
     qint32 m_bSubNeg = 0;

@@ -121,7 +121,10 @@ MMathObject singleSolution(MExpression value, const MChoiceForm& form)
 
 // --- construction ------------------------------------------------------------------
 
-// The set's title follows the last question made: the maker writes it.
+// The texts follow the questions made: a new set is titled "Solving
+// One-Step Equations", which no options write, and each question made
+// writes the title of its options (the operations and the kind of number),
+// which the set takes with the question it accepts.
 MOneStepEquationsGenerator::MOneStepEquationsGenerator()
     : MOneStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
@@ -162,7 +165,8 @@ std::optional<MOneStepEquation> MOneStepEquationsGenerator::makeEquation(const M
             break;
     }
 
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
+    if (o.m_nVariableSide == kOneStepVariableOnLeft
+        || (o.m_nVariableSide == kOneStepVariableOnEitherSide && randomChance(chance::kHalf)))
         made.equation = MEquation(left, made.numberSide);
     else
         made.equation = MEquation(made.numberSide, left);
@@ -273,10 +277,10 @@ void MOneStepEquationsGenerator::writeOptionTexts(const MOneStepEquationsFields&
 {
     // Any other complexity makes additions.
     switch (o.m_nComplexity) {
-    case 1:
+    case kOneStepMultiplyOrDivide:
         texts.description = "Solving One-Step Equations By Multiplying/Dividing";
         break;
-    case 2:
+    case kOneStepAnyOperation:
         texts.description = "Solving One-Step Equations Containing";
         break;
     default:
@@ -284,13 +288,13 @@ void MOneStepEquationsGenerator::writeOptionTexts(const MOneStepEquationsFields&
         break;
     }
     switch (o.m_nNumberFormat) {
-    case 0:
+    case kOneStepIntegers:
         texts.description += " Integers";
         break;
-    case 1:
+    case kOneStepFractions:
         texts.description += " Fractions";
         break;
-    case 2:
+    case kOneStepDecimals:
         texts.description += " Decimals";
         break;
     default:

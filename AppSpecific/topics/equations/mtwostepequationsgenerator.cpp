@@ -62,6 +62,10 @@ Effective twoStepOptions(const MTwoStepEquationsFields& o)
 
 // --- construction ------------------------------------------------------------------
 
+// The texts follow the questions made: a new set is titled "Solving
+// Two-Step Equations", which no options write, and each question made
+// writes the title of its kind of number, which the set takes with the
+// question it accepts.
 MTwoStepEquationsGenerator::MTwoStepEquationsGenerator()
     : MTwoStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {

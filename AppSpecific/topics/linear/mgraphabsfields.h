@@ -6,14 +6,26 @@
 
 #include <QtGlobal>
 
+// The values of the three-way options, numbered as their dialog's radio
+// buttons are and as the set stores them.
+
+// How the shifts are written: fractions and decimals are quarters.
+enum MGraphAbsNumberFormat { kGraphAbsIntegers = 0, kGraphAbsFractions = 1, kGraphAbsDecimals = 2 };
+
+// The graph shifted: y = |x|, y = -|x|, or either.
+enum MGraphAbsShape { kGraphAbsUpward = 0, kGraphAbsDownward = 1, kGraphAbsEitherWay = 2 };
+
+// The axes the graph is shifted along.
+enum MGraphAbsShiftAxes { kShiftAlongOneAxis = 0, kShiftAlongBothAxes = 1, kShiftAlongOneOrBoth = 2 };
+
 struct MGraphAbsFields
 {
     qint32 m_nQuestionType = 0;
-    // The shifts: 0 integers, 1 fractions (quarters), 2 decimals.
-    qint32 m_nNumberFormat = 0;
-    // 0 y = |x| shifted, 1 y = -|x| shifted, 2 either.
-    qint32 m_nAbsShape = 0;
-    // 0 along one axis, 1 along both, 2 one or both.
-    qint32 m_nShiftAxes = 2;
+    // MGraphAbsNumberFormat.
+    qint32 m_nNumberFormat = kGraphAbsIntegers;
+    // MGraphAbsShape.
+    qint32 m_nAbsShape = kGraphAbsUpward;
+    // MGraphAbsShiftAxes.
+    qint32 m_nShiftAxes = kShiftAlongOneOrBoth;
     qint32 m_bProvideGraph = 1;
 };

@@ -60,8 +60,6 @@ constexpr int kBlue = 0xFF0000;
 constexpr double kPlotStep = 0.01;
 constexpr int kAxisNumbers = 1;
 
-enum Format { kIntegers = 0, kFractions = 1, kDecimals = 2 };
-
 const char kDirections[] = "Graph each equation.";
 const char kDescription[] = "Graphing Absolute Value Equations";
 const char kInstruction[] = "Graph: ";
@@ -104,13 +102,13 @@ MExpression MGraphAbsGenerator::randomShift(int format, int& out)
 {
     MExpression shift(0);
     switch (format) {
-    case kIntegers:
+    case kGraphAbsIntegers:
         return randomNumberWithValue(-kShiftLimit, kShiftLimit, kRandomInteger, &out, true);
-    case kFractions:
+    case kGraphAbsFractions:
         shift = simplified(sum(num(randomInt(-kShiftLimit, kQuarterBase)),
                                product(MExpression("1/4"), num(randomInt(1, kQuartersMax)))));
         break;
-    case kDecimals:
+    case kGraphAbsDecimals:
         shift = simplified(sum(num(randomInt(-kShiftLimit, kQuarterBase, true)),
                                product(MExpression(0.25), num(randomInt(1, kQuartersMax)))));
         break;
@@ -126,11 +124,12 @@ MExpression MGraphAbsGenerator::randomShift(int format, int& out)
 MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
 {
     // A stored format outside the dialog's would give no shift at all.
-    const int format = indexOrDefault(o.m_nNumberFormat, kDecimals, kIntegers);
+    const int format = indexOrDefault(o.m_nNumberFormat, kGraphAbsDecimals, kGraphAbsIntegers);
     int s[6] = {};
     MExpression k(0);
     MExpression h(0);
-    const bool oneAxis = o.m_nShiftAxes == 0 || (o.m_nShiftAxes == 2 && randomChance(chance::kHalf));
+    const bool oneAxis = o.m_nShiftAxes == kShiftAlongOneAxis
+        || (o.m_nShiftAxes == kShiftAlongOneOrBoth && randomChance(chance::kHalf));
     if (oneAxis) {
         if (randomChance(chance::kHalf))
             k = randomShift(format, s[2]);
@@ -141,7 +140,8 @@ MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
         h = randomShift(format, s[1]);
     }
     const MExpression inside = simplified(sum(MExpression("x"), h), kSimplifyWithDivision);
-    const bool negative = !(o.m_nAbsShape == 0 || (o.m_nAbsShape == 2 && randomChance(chance::kHalf)));
+    const bool negative
+        = !(o.m_nAbsShape == kGraphAbsUpward || (o.m_nAbsShape == kGraphAbsEitherWay && randomChance(chance::kHalf)));
     s[0] = negative ? 2 : 1;
     MExpression right;
     MExpression::buildAbsoluteValue(right, inside);

@@ -6,14 +6,22 @@
 
 #include <QtGlobal>
 
+// "Directions", numbered as the dialog's radio buttons are and as the set
+// stores it: what each question asks of the discriminant.
+enum MDescriminantQuestionKind {
+    kFindTheDiscriminant = 0,
+    kStateTheNumberOfSolutions = 1,
+    kFindItAndStateTheSolutions = 2
+};
+
 struct MDescriminantFields
 {
     qint32 useMultipleChoice = 0;
     // Size-of-numbers slider, 0 ... 9.
     qint32 numberSize = 3;
-    // 0 find the discriminant, 1 state the number of real solutions, 2 both
-    // and the type of solutions.
-    qint32 questionKind = 2;
+    // MDescriminantQuestionKind: find the discriminant, state the number of
+    // real solutions, or both and the type of solutions.
+    qint32 questionKind = kFindItAndStateTheSolutions;
     // 0 right side zero, 1 a number, 2 terms moved, 3 like terms on both sides.
     qint32 equationForm = 1;
     // Whether the type texts tell rational from irrational solutions.

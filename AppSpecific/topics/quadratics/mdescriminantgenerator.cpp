@@ -46,7 +46,7 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kLastKind = 2;
+constexpr int kLastKind = kFindItAndStateTheSolutions;
 constexpr int kChoicesMade = 5;
 constexpr int kStateChoices = 3;
 constexpr int kOneSolutionChance = 33;
@@ -204,13 +204,13 @@ bool DiscriminantDraw::makeQuestionContent(MMathList& body, MMathList& answer, q
     const int questionKind = kind();
     variable = randomVariable();
     int target = 0;
-    if (questionKind == 0) {
+    if (questionKind == kFindTheDiscriminant) {
         target = randomInt(1, 4);
-    } else if (questionKind == 2 && !o.discriminateKinds) {
+    } else if (questionKind == kFindItAndStateTheSolutions && !o.discriminateKinds) {
         target = randomInt(1, 3);
         if (target == kTwoIrrational)
             target = kNoRealSolution;
-    } else if (questionKind == 2) {
+    } else if (questionKind == kFindItAndStateTheSolutions) {
         target = randomInt(1, 4);
     } else if (randomChance(kOneSolutionChance)) {
         target = kOneSolution;
@@ -227,7 +227,8 @@ bool DiscriminantDraw::makeQuestionContent(MMathList& body, MMathList& answer, q
         coefB = randomInt(-n, n);
         coefC = randomInt(-n, n);
         accepted = (coefB != 0 || coefC != 0)
-            && (questionKind == 0 || solutionKind(quadsolve::discriminant(coefA, coefB, coefC)) == target);
+            && (questionKind == kFindTheDiscriminant
+                || solutionKind(quadsolve::discriminant(coefA, coefB, coefC)) == target);
     }
     makeEquationList(body);
     makeAnswerList(answer, coefA, coefB, coefC, false);
@@ -256,19 +257,19 @@ void DiscriminantDraw::makeAnswerList(MMathList& list, qint64 a, qint64 b, qint6
     const int solutions = randomKind ? randomInt(1, 4) : solutionKind(d);
     const int questionKind = kind();
     list.clear();
-    if (questionKind == 1) {
+    if (questionKind == kStateTheNumberOfSolutions) {
         list.append(MMathObject(countText(solutions)));
         if (key)
             *key = textKey(solutions, false);
         return;
     }
     list.append(MMathObject(MExpression(int(d))));
-    if (questionKind == 2) {
+    if (questionKind == kFindItAndStateTheSolutions) {
         list.append(MMathObject("; "));
         list.append(MMathObject(typeText(solutions, discriminate)));
     }
     if (key) {
-        const qint64 textPart = questionKind == 2 ? textKey(solutions, discriminate) : 0;
+        const qint64 textPart = questionKind == kFindItAndStateTheSolutions ? textKey(solutions, discriminate) : 0;
         *key = int((d * 8 + textPart) & 0x3fffffff);
     }
 }
@@ -331,7 +332,7 @@ MQuestion* MDescriminantGenerator::makeQuestion(const MDescriminantFields& o) co
     question->setChoice(0, answer, true);
 
     bool offered = true;
-    if (questionKind == 1) {
+    if (questionKind == kStateTheNumberOfSolutions) {
         int position = 1;
         for (const char* text : kCountTexts) {
             if (position < kStateChoices && question->setChoice(position, MMathList{ MMathObject(text) }, false))

@@ -7,18 +7,27 @@
 
 #include <QtGlobal>
 
+// The values of the three-way options, numbered as their dialog's radio
+// buttons are and as the set stores them.
+
+// Whether the quadratic has a common factor.
+enum MSolveQuadCommonFactor { kCommonFactorNever = 0, kCommonFactorSometimes = 1, kCommonFactorAlways = 2 };
+
+// The complexity: the left side already factored, a leading coefficient of
+// 1 (or a common factor only), or one other than 1.
+enum MSolveQuadFactorComplexity { kLeftSideFactored = 0, kLeadOfOne = 1, kLeadOtherThanOne = 2 };
+
 struct MSolveQuadFactorFields
 {
     qint32 useMultipleChoice = 0;
     // Size-of-numbers slider, 0 ... 8.
     qint32 numberSize = 2;
-    // Has a common factor: 0 never, 1 sometimes, 2 always.
-    qint32 commonFactorMode = 0;
+    // Has a common factor: MSolveQuadCommonFactor.
+    qint32 commonFactorMode = kCommonFactorNever;
     qint32 includeNoLinearTerm = 1;
     qint32 quadraticOnLeft = 1;
-    // 0 left side already factored, 1 leading coefficient 1 (or a common
-    // factor only), 2 leading coefficient other than 1.
-    qint32 complexity = 1;
+    // MSolveQuadFactorComplexity.
+    qint32 complexity = kLeadOfOne;
     // 0 right side zero, 1 a number, 2 terms moved, 3 like terms on both sides.
     qint32 equationForm = 2;
 };

@@ -49,7 +49,7 @@ constexpr int kLoneFactorChanceOtherLead = 8;
 constexpr int kSecondLeadChance = 44;
 // "Sometimes" a common factor.
 constexpr int kCommonFactorChance = 40;
-constexpr int kLastComplexity = 2;
+constexpr int kLastComplexity = kLeadOtherThanOne;
 constexpr int kLastWrongRule = 12;
 const char kInstruction[] = "Solve by factoring: ";
 
@@ -134,7 +134,7 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFiel
         if (!budget.spend())
             return false;
         switch (o.complexity) {
-        case 0:
+        case kLeftSideFactored:
             drawLinearFactor(x, n, randomChance(chance::kHalf) ? Lead::Positive : Lead::One, f.a1, f.b1, f.A1, f.B1);
             if (noLinearTerm && randomChance(kLoneFactorChanceFactored))
                 loneVariable(f.a2, f.b2, f.A2, f.B2);
@@ -142,7 +142,7 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFiel
                 drawLinearFactor(x, n, randomChance(kSecondLeadChance) ? Lead::Positive : Lead::One, f.a2, f.b2, f.A2,
                                  f.B2);
             break;
-        case 2:
+        case kLeadOtherThanOne:
             if (randomChance(chance::kHalf)) {
                 drawLinearFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
                 drawLinearFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
@@ -172,10 +172,12 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFiel
         accepted = f.a1 != 0 && f.a2 != 0 && primitive(f.a1, f.b1) && primitive(f.a2, f.b2) && !squaresDifference;
     }
     const int mode = o.commonFactorMode;
-    f.k = mode == 2 || (mode == 1 && randomChance(kCommonFactorChance)) ? randomInt(2, n) : 1;
+    f.k = mode == kCommonFactorAlways || (mode == kCommonFactorSometimes && randomChance(kCommonFactorChance))
+        ? randomInt(2, n)
+        : 1;
     f.K = MExpression(f.k);
     f.product = simplified(product(product(f.K, simplifiedLinear(x, f.A1, f.B1)), simplifiedLinear(x, f.A2, f.B2)),
-                           o.complexity == 0 ? kSimplifyAlternative : kSimplifyStandard);
+                           o.complexity == kLeftSideFactored ? kSimplifyAlternative : kSimplifyStandard);
     return f.product.isValid();
 }
 

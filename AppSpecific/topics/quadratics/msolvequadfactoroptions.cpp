@@ -57,7 +57,7 @@ void MSolveQuadFactorOptions::dataExchange(MExchangeContext& context)
 void MSolveQuadFactorOptions::followOptions()
 {
     // A factored left side only reads as "... = 0".
-    const bool factored = complexity == 0;
+    const bool factored = complexity == kLeftSideFactored;
     if (factored) {
         equationForm = 0;
         m_ui->IDC_RIGHTZERO->setChecked(true);

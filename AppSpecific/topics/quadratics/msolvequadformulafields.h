@@ -7,6 +7,10 @@
 
 #include <QtGlobal>
 
+// The complexity, numbered as the dialog's radio buttons are and as the set
+// stores it: the kinds of solutions the equations have.
+enum MSolveQuadFormulaComplexity { kRationalOnly = 0, kIrrationalOnly = 1, kBothKinds = 2 };
+
 struct MSolveQuadFormulaFields
 {
     qint32 useMultipleChoice = 0;
@@ -17,8 +21,8 @@ struct MSolveQuadFormulaFields
     qint32 quadraticOnLeft = 1;
     // Answers as 0 exact values, 1 decimals (rational ones too).
     qint32 irrationalAsDecimals = 1;
-    // Solutions are 0 rational, 1 irrational, 2 both.
-    qint32 complexity = 2;
+    // Solutions are rational, irrational or both: MSolveQuadFormulaComplexity.
+    qint32 complexity = kBothKinds;
     // 0 right side zero, 1 a number, 2 terms moved, 3 like terms on both sides.
     qint32 equationForm = 2;
     qint32 leadingCanBeNegative = 0;

@@ -44,10 +44,6 @@ const char kInstruction[] = "Use the quadratic formula: ";
 
 enum class Kind { None, Rational, Irrational };
 
-// The complexity option's codes.
-constexpr int kRationalOnly = 0;
-constexpr int kBothKinds = 2;
-
 // How a set of formula roots prints: none, one value, two rational values,
 // or radicals alone or beside the -b/2a term.
 enum class RootsKind { None, Double, Rational, Radical, RadicalSum };
@@ -67,13 +63,13 @@ RootsKind rootsKind(qint64 d, int b)
 }
 
 // Beside a double root a wrong choice states one value, so rational roots
-// print as its like; beside "No solution" the wrong choices state roots of
-// the kinds the options ask for, as the other answers do.
+// print as its like; beside "No solution" the wrong choices state two roots
+// of the kinds the options ask for, as the other answers do.
 bool sameKind(RootsKind answer, RootsKind wrong, int complexity)
 {
     if (answer == RootsKind::None) {
         const bool rational = wrong == RootsKind::Rational;
-        return wrong != RootsKind::Double && complexity == kBothKinds || rational == (complexity == kRationalOnly);
+        return wrong != RootsKind::Double && (complexity == kBothKinds || rational == (complexity == kRationalOnly));
     }
     if (answer == RootsKind::Double)
         return wrong == RootsKind::Double || wrong == RootsKind::Rational;

@@ -136,6 +136,10 @@ bool makeWrongChoice(const RatioCase& c, MMathList& choice)
 
 // --- construction ------------------------------------------------------------------
 
+// The texts follow the questions made: a new set is titled "Finding Sine,
+// Cosine, and Tangent", which no options write, and the first question
+// made replaces its directions and title with those of its kind (an
+// angle's ratio or a diagram's, exact or rounded), as each later one does.
 MFindTrigRatiosGenerator::MFindTrigRatiosGenerator()
     : MFindTrigRatiosGeneratorBase(kExactDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {

@@ -220,6 +220,11 @@ double triangleWrongChoice(const AngleCase& c)
 
 // --- construction ------------------------------------------------------------------
 
+// The texts follow the questions made: a new set has the triangles'
+// directions beside the title "Using Inverse Trig Functions", a pair no
+// options write, and each question made writes the directions and title of
+// its kind (an angle from a value, or one in a triangle), which the set
+// takes with the question it accepts.
 MInverseTrigGenerator::MInverseTrigGenerator()
     : MInverseTrigGeneratorBase(kTriangleDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -79,6 +80,29 @@ MTopicPreset otherPreset(const MTopicOptions& options)
 void (MQueryOptions::*presetButton(MTopicPreset preset))()
 {
     return preset == MTopicPreset::kEasy ? &MQueryOptions::onEasyClicked : &MQueryOptions::onHardClicked;
+}
+
+// The set's options dialog as the options command shows it: once it is up,
+// whileShown acts on it, then it closes with OK (accepted) or Cancel. Returns
+// what the command returns; the dialogs the script did not expect are added
+// to unexpected.
+int editThroughDialog(MGenerator& set, const std::function<void(MQueryOptions&)>& whileShown, bool accepted,
+                      QStringList& unexpected)
+{
+    MScriptedInteraction script;
+    script.letRun("MGenerateProgress");
+    script.onDialog([&](QDialog& shown) {
+        shown.show();
+        QCoreApplication::processEvents();
+        whileShown(static_cast<MQueryOptions&>(shown));
+        if (accepted)
+            shown.accept();
+        else
+            shown.done(QDialog::Rejected);
+    });
+    const int result = set.edit(1, 1, -1, QStringLiteral("Edit && Continue"));
+    unexpected += script.unexpected();
+    return result;
 }
 
 } // namespace
@@ -186,21 +210,16 @@ QStringList dialogShowsTheSet(const char* className)
 
     // Shown by the options command, a preset pressed, then Cancel.
     const MTopicPreset pressed = otherPreset(stored);
-    MScriptedInteraction script;
-    script.letRun("MGenerateProgress");
-    script.onDialog([&](QDialog& shown) {
-        auto& queryOptions = static_cast<MQueryOptions&>(shown);
-        shown.show();
-        QCoreApplication::processEvents();
+    QStringList unexpected;
+    const auto checkAndPress = [&](MQueryOptions& queryOptions) {
         if (!queryOptions.sample(0))
             problems << QStringLiteral("the shown dialog made no sample");
         set->dialogToSettings();
         if (set->getOptionsFingerprint() != options)
             problems << QStringLiteral("the shown dialog's controls do not show the set's options");
         (queryOptions.*presetButton(pressed))();
-        shown.done(QDialog::Rejected);
-    });
-    if (set->edit(1, 1, -1, QStringLiteral("Edit && Continue")) != 0)
+    };
+    if (editThroughDialog(*set, checkAndPress, false, unexpected) != 0)
         problems << QStringLiteral("Cancel regenerated the set");
     if (set->getOptionsFingerprint() != options || set->getQuestionCount() != questions
         || (first && set->getQuestionAt(0) != first))
@@ -219,24 +238,20 @@ QStringList dialogShowsTheSet(const char* className)
             expected = reference->getOptionsFingerprint();
         }
     }
-    script.onDialog([&](QDialog& shown) {
-        auto& queryOptions = static_cast<MQueryOptions&>(shown);
-        shown.show();
-        QCoreApplication::processEvents();
+    const auto pressAndType = [&](MQueryOptions& queryOptions) {
         (queryOptions.*presetButton(pressed))();
         // As if typed: OK stores the controls.
         queryOptions.m_nNumQuestions = kRegenerated;
         queryOptions.updateData(false);
-        shown.accept();
-    });
-    if (set->edit(1, 1, -1, QStringLiteral("Edit && Continue")) != QDialog::Accepted)
+    };
+    if (editThroughDialog(*set, pressAndType, true, unexpected) != QDialog::Accepted)
         problems << QStringLiteral("OK did not regenerate the set");
     if (set->getOptionsFingerprint() != expected)
         problems << QStringLiteral("OK did not keep the preset the dialog showed");
     if (set->getQuestionCount() != kRegenerated)
         problems << QStringLiteral("OK made %1 questions, not %2").arg(set->getQuestionCount()).arg(kRegenerated);
-    if (!script.unexpected().isEmpty())
-        problems << QStringLiteral("unexpected dialogs: ") + script.unexpected().join(QLatin1Char(' '));
+    if (!unexpected.isEmpty())
+        problems << QStringLiteral("unexpected dialogs: ") + unexpected.join(QLatin1Char(' '));
     set.reset();
     flushDeferredDeletes();
     return problems;
@@ -256,19 +271,14 @@ QStringList samplesLeaveTheSet(const char* className)
 
         const MTopicPreset pressed = otherPreset(options);
         bool sampled = false;
-        MScriptedInteraction script;
-        script.letRun("MGenerateProgress");
-        script.onDialog([&](QDialog& shown) {
-            auto& queryOptions = static_cast<MQueryOptions&>(shown);
-            shown.show();
-            QCoreApplication::processEvents();
+        QStringList unexpected;
+        const auto sampleOthers = [&](MQueryOptions& queryOptions) {
             sampled = queryOptions.sample(0) != nullptr;
             // Samples of other options than the set's, then of its own again.
             (queryOptions.*presetButton(pressed))();
             queryOptions.updateExamples();
-            shown.done(QDialog::Rejected);
-        });
-        if (set->edit(1, 1, -1, QStringLiteral("Edit && Continue")) != 0)
+        };
+        if (editThroughDialog(*set, sampleOthers, false, unexpected) != 0)
             problems << options.name + QStringLiteral(": Cancel regenerated the set");
         if (!sampled)
             problems << options.name + QStringLiteral(": the shown dialog made no sample");
@@ -280,8 +290,8 @@ QStringList samplesLeaveTheSet(const char* className)
                                            .arg(set->getDirections().toQString());
         if (storeObject(set.get()) != bytes)
             problems << options.name + QStringLiteral(": samples thrown away changed the set's stored bytes");
-        if (!script.unexpected().isEmpty())
-            problems << QStringLiteral("unexpected dialogs: ") + script.unexpected().join(QLatin1Char(' '));
+        if (!unexpected.isEmpty())
+            problems << QStringLiteral("unexpected dialogs: ") + unexpected.join(QLatin1Char(' '));
     }
     flushDeferredDeletes();
     return problems;

@@ -187,4 +187,39 @@ TEST(SolveQuadFormulaGenerator, AtTheSmallestSizeNoHalvesStandBesideNoSolution)
                         [](const MExpQuestion&) { return true; });
 }
 
+TEST(SolveQuadFormulaGenerator, BesideNoSolutionNoWrongChoiceIsADoubleRoot)
+{
+    // Beside "No solution." the wrong choices state two roots of the kinds
+    // asked for; a double root states one value, which no such pair does.
+    // Irrational solutions took it while rational ones refused it.
+    struct Case
+    {
+        const char* name;
+        qint32 complexity;
+    };
+    const Case cases[] = { { "rational", 0 }, { "irrational", 1 }, { "both", 2 } };
+    for (const Case& c : cases) {
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) {
+            g.complexity = c.complexity;
+            g.includeNoRealSolution = 1;
+            g.numberSize = 2;
+        });
+        threadSrand(17);
+        int empty = 0;
+        int single = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const std::unique_ptr<MExpQuestion> q = make(*set);
+            if (setOf(*q, q->getCorrectIndex()).count() != 0)
+                continue;
+            ++empty;
+            for (int k = 0; k < 5; ++k) {
+                if (k != q->getCorrectIndex() && setOf(*q, k).count() == 1)
+                    ++single;
+            }
+        }
+        EXPECT_GT(empty, 100) << c.name;
+        EXPECT_EQ(single, 0) << c.name << ": " << single << " double roots beside " << empty << " empty answers";
+    }
+}
+
 }  // namespace msolvequadformulagenerator_test
