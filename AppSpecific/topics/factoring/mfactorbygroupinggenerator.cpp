@@ -251,6 +251,21 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
     return true;
 }
 
+bool MFactorByGroupingGenerator::sameProduct(const MExpression& a, const MExpression& b)
+{
+    // Two points at which each letter takes a value of its own.
+    constexpr double kStarts[] = { 1.37, 2.11 };
+    constexpr double kSteps[] = { 0.173, 0.291 };
+    for (int k = 0; k < 2; ++k) {
+        double x = 0;
+        double y = 0;
+        if (!topicvalue::valueWithLetters(a, kStarts[k], kSteps[k], x)
+            || !topicvalue::valueWithLetters(b, kStarts[k], kSteps[k], y) || !topicvalue::approx(x, y))
+            return false;
+    }
+    return true;
+}
+
 MExpression MFactorByGroupingGenerator::variant(int index, const Factors& f)
 {
     const MExpression& G = f.G;
@@ -333,7 +348,6 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     // alone in a look (choiceforms.h), the one product without a minus
     // sign, or without a plus; the first so passed over takes it when no
     // other variant is left.
-    QSet<int> keys{ simplified(answer, kSimplifyStandard).computeHash() };
     int position = 1;
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question),
                                         choiceforms::kSameFormDraws, true);
@@ -371,24 +385,12 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     };
     QList<MExpression> offered{ answer };
     const auto sameValueAsOffered = [&](const MExpression& w) {
-        // Two points of distinct letter values.
-        constexpr double kStarts[] = { 1.37, 2.11 };
-        constexpr double kSteps[] = { 0.173, 0.291 };
-        return std::any_of(offered.begin(), offered.end(), [&](const MExpression& o) {
-            for (int k = 0; k < 2; ++k) {
-                double a = 0;
-                double b = 0;
-                if (!topicvalue::valueWithLetters(o, kStarts[k], kSteps[k], a)
-                    || !topicvalue::valueWithLetters(w, kStarts[k], kSteps[k], b) || !topicvalue::approx(a, b))
-                    return false;
-            }
-            return true;
-        });
+        return std::any_of(offered.begin(), offered.end(),
+                           [&](const MExpression& o) { return sameProduct(o, w); });
     };
-    const auto place = [&](const MExpression& w, int key) {
+    const auto place = [&](const MExpression& w) {
         if (!question->setChoiceObject(position, MMathObject(w), false))
             return;
-        keys.insert(key);
         offered << w;
         looks.placed(MMathObject(w));
         numbersShared = numbersShared || choiceforms::printedNumberCount(w) == answerNumbers;
@@ -397,8 +399,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     QList<MExpression> apartOver;
     for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
         const MExpression w = simplified(variant(order[i], f), kSimplifyAlternative);
-        const int key = simplified(w, kSimplifyStandard).computeHash();
-        if (keys.contains(key))
+        if (sameValueAsOffered(w))
             continue;
         if (standsApart(w)) {
             apartOver << w;
@@ -408,41 +409,43 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
             passedOver << w;
             continue;
         }
-        place(w, key);
+        place(w);
     }
     // Then the slips that keep every sign: the leading coefficients, or the
     // constants, exchanged between the factors, or a factor's two numbers
     // exchanged within it (coprime, so no common factor comes of it), or the
     // first terms' letters exchanged between the factors (the powers grouped
-    // the wrong way: (4b - 3)(6b^2 - 1) for (4b^2 - 3)(6b - 1)).
+    // the wrong way: (4b - 3)(6b^2 - 1) for (4b^2 - 3)(6b - 1)), or a
+    // group's binomial taken as it stands, its sign not factored out
+    // ((8x - 7y)(8 - 5y) from 8x(5y - 8) - 7y(5y - 8)); a factor so negated
+    // that leads with a minus stands apart and is passed over.
     const auto three = [](const MExpression& g, const MExpression& a, const MExpression& b) {
         return product(product(g, a), b);
     };
-    constexpr int kLettersExchanged = 4;
     const MExpression keptSigns[] = {
         three(f.G, sum(product(num(f.r), f.V[0]), f.Q), sum(product(num(f.p), f.V[2]), f.S)),
         three(f.G, sum(f.P, product(num(f.s), f.V[1])), sum(f.R, product(num(f.q), f.V[3]))),
         three(f.G, sum(product(num(f.q), f.V[0]), product(num(f.p), f.V[1])), sum(f.R, f.S)),
         three(f.G, sum(f.P, f.Q), sum(product(num(f.s), f.V[2]), product(num(f.r), f.V[3]))),
         three(f.G, sum(product(num(f.p), f.V[2]), f.Q), sum(product(num(f.r), f.V[0]), f.S)),
+        three(f.G, sum(f.P, f.Q), sum(product(num(-f.s), f.V[3]), product(num(-f.r), f.V[2]))),
+        three(f.G, sum(product(num(-f.q), f.V[1]), product(num(-f.p), f.V[0])), sum(f.R, f.S)),
     };
     for (const MExpression& slip : keptSigns) {
         if (!sound || position >= kChoicesMade)
             break;
         const MExpression w = simplified(slip, kSimplifyAlternative);
-        const int key = simplified(w, kSimplifyStandard).computeHash();
-        // Letters exchanged between the factors hash alike: such a slip is a
-        // repeat only when it has an offered choice's value.
-        const bool repeats = keys.contains(key)
-            && (&slip != &keptSigns[kLettersExchanged] || sameValueAsOffered(w));
-        if (repeats || standsApart(w) || !countAdmits(position, w)
+        if (sameValueAsOffered(w) || standsApart(w) || !countAdmits(position, w)
             || !looks.admits(position, MMathObject(w)))
             continue;
-        place(w, key);
+        place(w);
     }
+    // Two passed over may be one product in two orders.
     passedOver << apartOver;
-    for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k)
-        position += question->setChoiceObject(position, MMathObject(passedOver.at(k)), false) ? 1 : 0;
+    for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k) {
+        if (!sameValueAsOffered(passedOver.at(k)))
+            place(passedOver.at(k));
+    }
 
     return finishQuestion(question, MMathList{ MMathObject(body) }, sound && position >= kChoicesMade);
 }
