@@ -50,8 +50,6 @@ namespace {
 using namespace topicexpr;
 
 constexpr int kChoicesMade = 5;
-// The common-factor choice "Always".
-constexpr int kGroupingFactorAlways = 2;
 constexpr int kTermCount = 4;
 constexpr int kThirdChance = 33;
 constexpr int kRaiseTwoChance = 25;
@@ -144,9 +142,9 @@ bool MFactorByGroupingGenerator::chooseVariables(const MFactorByGroupingFields& 
                                                  MAttemptBudget& budget)
 {
     const MFactorByGroupingFields defaults;
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
-    const int numVariables = indexOrDefault(o.p_nNumVariables, 3, defaults.p_nNumVariables);
-    if (complexity == 0) {
+    const int complexity = indexOrDefault(o.p_nComplexity, kGroupingOrderToChange, defaults.p_nComplexity);
+    const int numVariables = indexOrDefault(o.p_nNumVariables, kGroupingAnyVariableCount, defaults.p_nNumVariables);
+    if (complexity == kGroupingOneVariable) {
         v[0] = randomVariable();
         v[1] = MExpression(1);
         v[2] = v[0];
@@ -154,9 +152,11 @@ bool MFactorByGroupingGenerator::chooseVariables(const MFactorByGroupingFields& 
         return true;
     }
     int count = 4;
-    if (numVariables == 0 || (numVariables == 3 && randomChance(kThirdChance)))
+    if (numVariables == kGroupingTwoVariables
+        || (numVariables == kGroupingAnyVariableCount && randomChance(kThirdChance)))
         count = 2;
-    else if (numVariables == 1 || (numVariables == 3 && randomChance(kThirdChance)))
+    else if (numVariables == kGroupingThreeVariables
+             || (numVariables == kGroupingAnyVariableCount && randomChance(kThirdChance)))
         count = 3;
 
     if (count == 2) {
@@ -198,12 +198,13 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
 {
     const MFactorByGroupingFields defaults;
     const int n = largestNumberOfIndex(o.p_nNumberSize);
-    const int commonFactor = indexOrDefault(o.p_nCommonFactor, 2, defaults.p_nCommonFactor);
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int commonFactor = indexOrDefault(o.p_nCommonFactor, kCommonFactorAlways, defaults.p_nCommonFactor);
+    const int complexity = indexOrDefault(o.p_nComplexity, kGroupingOrderToChange, defaults.p_nComplexity);
 
     f.G = MExpression(1);
     f.first = kSignatureScale;
-    if (commonFactor == 2 || (commonFactor == 1 && randomChance(kSometimesFactorChance))) {
+    if (commonFactor == kCommonFactorAlways
+        || (commonFactor == kCommonFactorSometimes && randomChance(kSometimesFactorChance))) {
         MExpression g(1);
         if (randomChance(kFactorLetterChance))
             g = f.V[1];
@@ -229,7 +230,7 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
             f.first = coefficient * kSignatureScale;
         }
     }
-    if (complexity == 0)
+    if (complexity == kGroupingOneVariable)
         f.V[0] = simplified(product(f.V[0], f.V[0]), kSimplifyStandard);
 
     do {
@@ -308,7 +309,7 @@ MExpression MFactorByGroupingGenerator::variant(int index, const Factors& f)
 MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingFields& o) const
 {
     const MFactorByGroupingFields defaults;
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int complexity = indexOrDefault(o.p_nComplexity, kGroupingOrderToChange, defaults.p_nComplexity);
     MAttemptBudget budget;
     Factors f;
     MExpression answer;
@@ -321,7 +322,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
             continue;
         answer = simplified(product(product(f.G, sum(f.P, f.Q)), sum(f.R, f.S)), kSimplifyAlternative);
         const MExpression expanded = simplified(answer, kSimplifyStandard);
-        if (complexity == 2) {
+        if (complexity == kGroupingOrderToChange) {
             const MExpression terms = sum(sum(sum(product(f.P, f.R), product(f.Q, f.S)), product(f.P, f.S)),
                                           product(f.Q, f.R));
             body = simplified(product(f.G, terms), kSimplifyStandard);
@@ -364,7 +365,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     const bool answerLeads = choiceforms::leadsWithMinus(answer);
     const QString answerFactor = commonFactorText(answer);
     const bool everyAnswerAdds = o.p_bNoNegative != 0;
-    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kGroupingFactorAlways;
+    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kCommonFactorAlways;
     // A square, (P + Q)^2, prints a number fewer than the answer's two
     // factors, which are never alike.
     const bool answerSquares = squaresASum(answer);
