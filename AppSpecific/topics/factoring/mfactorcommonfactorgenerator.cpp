@@ -380,8 +380,9 @@ MQuestion* MFactorCommonFactorGenerator::makeQuestion(const MFactorCommonFactorF
                 if (!makeWrongChoice(d, wrong))
                     break;
                 const MPrintedCounts counts = printedCounts(wrong);
+                const bool fewerNumbers = everyPlaceNumbered && counts.numbers < answerCounts.numbers;
                 if (apartPassedOver < choiceforms::kSameFormDraws
-                    && ((everyPlaceNumbered && counts.numbers < answerCounts.numbers) || !holdsEvery(d.variables, d.variableCount, wrong))) {
+                    && (fewerNumbers || !holdsEvery(d.variables, d.variableCount, wrong))) {
                     ++apartPassedOver;
                     continue;
                 }
