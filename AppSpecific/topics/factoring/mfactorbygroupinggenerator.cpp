@@ -50,8 +50,6 @@ namespace {
 using namespace topicexpr;
 
 constexpr int kChoicesMade = 5;
-// The common-factor choice "Always".
-constexpr int kGroupingFactorAlways = 2;
 constexpr int kTermCount = 4;
 constexpr int kThirdChance = 33;
 constexpr int kRaiseTwoChance = 25;
@@ -144,9 +142,9 @@ bool MFactorByGroupingGenerator::chooseVariables(const MFactorByGroupingFields& 
                                                  MAttemptBudget& budget)
 {
     const MFactorByGroupingFields defaults;
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
-    const int numVariables = indexOrDefault(o.p_nNumVariables, 3, defaults.p_nNumVariables);
-    if (complexity == 0) {
+    const int complexity = indexOrDefault(o.p_nComplexity, kGroupingOrderToChange, defaults.p_nComplexity);
+    const int numVariables = indexOrDefault(o.p_nNumVariables, kGroupingAnyVariableCount, defaults.p_nNumVariables);
+    if (complexity == kGroupingOneVariable) {
         v[0] = randomVariable();
         v[1] = MExpression(1);
         v[2] = v[0];
@@ -154,9 +152,11 @@ bool MFactorByGroupingGenerator::chooseVariables(const MFactorByGroupingFields& 
         return true;
     }
     int count = 4;
-    if (numVariables == 0 || (numVariables == 3 && randomChance(kThirdChance)))
+    if (numVariables == kGroupingTwoVariables
+        || (numVariables == kGroupingAnyVariableCount && randomChance(kThirdChance)))
         count = 2;
-    else if (numVariables == 1 || (numVariables == 3 && randomChance(kThirdChance)))
+    else if (numVariables == kGroupingThreeVariables
+             || (numVariables == kGroupingAnyVariableCount && randomChance(kThirdChance)))
         count = 3;
 
     if (count == 2) {
@@ -198,12 +198,13 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
 {
     const MFactorByGroupingFields defaults;
     const int n = largestNumberOfIndex(o.p_nNumberSize);
-    const int commonFactor = indexOrDefault(o.p_nCommonFactor, 2, defaults.p_nCommonFactor);
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int commonFactor = indexOrDefault(o.p_nCommonFactor, kCommonFactorAlways, defaults.p_nCommonFactor);
+    const int complexity = indexOrDefault(o.p_nComplexity, kGroupingOrderToChange, defaults.p_nComplexity);
 
     f.G = MExpression(1);
     f.first = kSignatureScale;
-    if (commonFactor == 2 || (commonFactor == 1 && randomChance(kSometimesFactorChance))) {
+    if (commonFactor == kCommonFactorAlways
+        || (commonFactor == kCommonFactorSometimes && randomChance(kSometimesFactorChance))) {
         MExpression g(1);
         if (randomChance(kFactorLetterChance))
             g = f.V[1];
@@ -229,7 +230,7 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
             f.first = coefficient * kSignatureScale;
         }
     }
-    if (complexity == 0)
+    if (complexity == kGroupingOneVariable)
         f.V[0] = simplified(product(f.V[0], f.V[0]), kSimplifyStandard);
 
     do {
@@ -248,6 +249,21 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
     f.Q = product(num(f.q), f.V[1]);
     f.R = product(num(f.r), f.V[2]);
     f.S = product(num(f.s), f.V[3]);
+    return true;
+}
+
+bool MFactorByGroupingGenerator::sameProduct(const MExpression& a, const MExpression& b)
+{
+    // Two points at which each letter takes a value of its own.
+    constexpr double kStarts[] = { 1.37, 2.11 };
+    constexpr double kSteps[] = { 0.173, 0.291 };
+    for (int k = 0; k < 2; ++k) {
+        double x = 0;
+        double y = 0;
+        if (!topicvalue::valueWithLetters(a, kStarts[k], kSteps[k], x)
+            || !topicvalue::valueWithLetters(b, kStarts[k], kSteps[k], y) || !topicvalue::approx(x, y))
+            return false;
+    }
     return true;
 }
 
@@ -293,7 +309,7 @@ MExpression MFactorByGroupingGenerator::variant(int index, const Factors& f)
 MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingFields& o) const
 {
     const MFactorByGroupingFields defaults;
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int complexity = indexOrDefault(o.p_nComplexity, kGroupingOrderToChange, defaults.p_nComplexity);
     MAttemptBudget budget;
     Factors f;
     MExpression answer;
@@ -306,7 +322,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
             continue;
         answer = simplified(product(product(f.G, sum(f.P, f.Q)), sum(f.R, f.S)), kSimplifyAlternative);
         const MExpression expanded = simplified(answer, kSimplifyStandard);
-        if (complexity == 2) {
+        if (complexity == kGroupingOrderToChange) {
             const MExpression terms = sum(sum(sum(product(f.P, f.R), product(f.Q, f.S)), product(f.P, f.S)),
                                           product(f.Q, f.R));
             body = simplified(product(f.G, terms), kSimplifyStandard);
@@ -333,7 +349,6 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     // alone in a look (choiceforms.h), the one product without a minus
     // sign, or without a plus; the first so passed over takes it when no
     // other variant is left.
-    QSet<int> keys{ simplified(answer, kSimplifyStandard).computeHash() };
     int position = 1;
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question),
                                         choiceforms::kSameFormDraws, true);
@@ -350,7 +365,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     const bool answerLeads = choiceforms::leadsWithMinus(answer);
     const QString answerFactor = commonFactorText(answer);
     const bool everyAnswerAdds = o.p_bNoNegative != 0;
-    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kGroupingFactorAlways;
+    const bool factorKept = answerFactor.isEmpty() || o.p_nCommonFactor == kCommonFactorAlways;
     // A square, (P + Q)^2, prints a number fewer than the answer's two
     // factors, which are never alike.
     const bool answerSquares = squaresASum(answer);
@@ -371,24 +386,12 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     };
     QList<MExpression> offered{ answer };
     const auto sameValueAsOffered = [&](const MExpression& w) {
-        // Two points of distinct letter values.
-        constexpr double kStarts[] = { 1.37, 2.11 };
-        constexpr double kSteps[] = { 0.173, 0.291 };
-        return std::any_of(offered.begin(), offered.end(), [&](const MExpression& o) {
-            for (int k = 0; k < 2; ++k) {
-                double a = 0;
-                double b = 0;
-                if (!topicvalue::valueWithLetters(o, kStarts[k], kSteps[k], a)
-                    || !topicvalue::valueWithLetters(w, kStarts[k], kSteps[k], b) || !topicvalue::approx(a, b))
-                    return false;
-            }
-            return true;
-        });
+        return std::any_of(offered.begin(), offered.end(),
+                           [&](const MExpression& o) { return sameProduct(o, w); });
     };
-    const auto place = [&](const MExpression& w, int key) {
+    const auto place = [&](const MExpression& w) {
         if (!question->setChoiceObject(position, MMathObject(w), false))
             return;
-        keys.insert(key);
         offered << w;
         looks.placed(MMathObject(w));
         numbersShared = numbersShared || choiceforms::printedNumberCount(w) == answerNumbers;
@@ -397,8 +400,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
     QList<MExpression> apartOver;
     for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
         const MExpression w = simplified(variant(order[i], f), kSimplifyAlternative);
-        const int key = simplified(w, kSimplifyStandard).computeHash();
-        if (keys.contains(key))
+        if (sameValueAsOffered(w))
             continue;
         if (standsApart(w)) {
             apartOver << w;
@@ -408,41 +410,43 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingField
             passedOver << w;
             continue;
         }
-        place(w, key);
+        place(w);
     }
     // Then the slips that keep every sign: the leading coefficients, or the
     // constants, exchanged between the factors, or a factor's two numbers
     // exchanged within it (coprime, so no common factor comes of it), or the
     // first terms' letters exchanged between the factors (the powers grouped
-    // the wrong way: (4b - 3)(6b^2 - 1) for (4b^2 - 3)(6b - 1)).
+    // the wrong way: (4b - 3)(6b^2 - 1) for (4b^2 - 3)(6b - 1)), or a
+    // group's binomial taken as it stands, its sign not factored out
+    // ((8x - 7y)(8 - 5y) from 8x(5y - 8) - 7y(5y - 8)); a factor so negated
+    // that leads with a minus stands apart and is passed over.
     const auto three = [](const MExpression& g, const MExpression& a, const MExpression& b) {
         return product(product(g, a), b);
     };
-    constexpr int kLettersExchanged = 4;
     const MExpression keptSigns[] = {
         three(f.G, sum(product(num(f.r), f.V[0]), f.Q), sum(product(num(f.p), f.V[2]), f.S)),
         three(f.G, sum(f.P, product(num(f.s), f.V[1])), sum(f.R, product(num(f.q), f.V[3]))),
         three(f.G, sum(product(num(f.q), f.V[0]), product(num(f.p), f.V[1])), sum(f.R, f.S)),
         three(f.G, sum(f.P, f.Q), sum(product(num(f.s), f.V[2]), product(num(f.r), f.V[3]))),
         three(f.G, sum(product(num(f.p), f.V[2]), f.Q), sum(product(num(f.r), f.V[0]), f.S)),
+        three(f.G, sum(f.P, f.Q), sum(product(num(-f.s), f.V[3]), product(num(-f.r), f.V[2]))),
+        three(f.G, sum(product(num(-f.q), f.V[1]), product(num(-f.p), f.V[0])), sum(f.R, f.S)),
     };
     for (const MExpression& slip : keptSigns) {
         if (!sound || position >= kChoicesMade)
             break;
         const MExpression w = simplified(slip, kSimplifyAlternative);
-        const int key = simplified(w, kSimplifyStandard).computeHash();
-        // Letters exchanged between the factors hash alike: such a slip is a
-        // repeat only when it has an offered choice's value.
-        const bool repeats = keys.contains(key)
-            && (&slip != &keptSigns[kLettersExchanged] || sameValueAsOffered(w));
-        if (repeats || standsApart(w) || !countAdmits(position, w)
+        if (sameValueAsOffered(w) || standsApart(w) || !countAdmits(position, w)
             || !looks.admits(position, MMathObject(w)))
             continue;
-        place(w, key);
+        place(w);
     }
+    // Two passed over may be one product in two orders.
     passedOver << apartOver;
-    for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k)
-        position += question->setChoiceObject(position, MMathObject(passedOver.at(k)), false) ? 1 : 0;
+    for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k) {
+        if (!sameValueAsOffered(passedOver.at(k)))
+            place(passedOver.at(k));
+    }
 
     return finishQuestion(question, MMathList{ MMathObject(body) }, sound && position >= kChoicesMade);
 }

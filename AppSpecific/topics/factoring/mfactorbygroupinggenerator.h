@@ -65,6 +65,11 @@ public:
     static bool makeFactors(const MFactorByGroupingFields& options, Factors& f, MAttemptBudget& budget);
     // Variant 0 ... 22 of the wrong-choice table, not simplified.
     static MExpression variant(int index, const Factors& f);
+    // Whether two factorings are one polynomial once multiplied out, which
+    // makes the second a repeat of the first among the choices. Compared by
+    // value, each letter its own: the expression hash sets the letters
+    // aside, so (2a - 3)(3b - 8) and (2b - 3)(3a - 8) hash alike.
+    static bool sameProduct(const MExpression& a, const MExpression& b);
 
 protected:
     MQuestion* makeQuestion(const MFactorByGroupingFields& options) const override;

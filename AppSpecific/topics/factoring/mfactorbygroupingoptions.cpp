@@ -21,8 +21,8 @@ const MPresetRow<Fields> kPresets[] = {
     { &Fields::p_nComplexity,           0,   1,     2 },
     { &Fields::p_bNoNegative,           1,   0,     0 },
 };
-constexpr qint32 kMediumVariables = 0;
-constexpr qint32 kHardVariables = 3;
+constexpr qint32 kMediumVariables = kGroupingTwoVariables;
+constexpr qint32 kHardVariables = kGroupingAnyVariableCount;
 
 } // namespace
 
@@ -55,11 +55,11 @@ void MFactorByGroupingOptions::dataExchange(MExchangeContext& context)
 
 void MFactorByGroupingOptions::followOptions()
 {
-    const bool severalVariables = p_nComplexity != 0;
+    const bool severalVariables = p_nComplexity != kGroupingOneVariable;
     for (QWidget* radio : { static_cast<QWidget*>(m_ui->IDC_TWO), static_cast<QWidget*>(m_ui->IDC_THREE),
                             static_cast<QWidget*>(m_ui->IDC_FOUR), static_cast<QWidget*>(m_ui->IDC_DONTCARE) })
         radio->setEnabled(severalVariables);
-    m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != 0);
+    m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != kCommonFactorNever);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(MFactorByGroupingGenerator::largestNumberOfIndex(p_nNumberSize)));
 }
 

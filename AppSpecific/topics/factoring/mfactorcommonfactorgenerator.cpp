@@ -12,7 +12,9 @@
 // gains a number or a letter. A choice whose factor is 1 or -1 or whose
 // terms are alike is drawn again, and the last shown place passes over, for
 // a while, a choice that would leave the answer alone in its count of
-// numbers or in writing an exponent.
+// numbers or in writing an exponent. Every place passes over, for a while,
+// a choice that drops a letter of the polynomial, or that prints fewer
+// numbers than an answer with a number in its factor and in every term.
 
 #include "mfactorcommonfactorgenerator.h"
 
@@ -104,6 +106,22 @@ bool factorsFurther(const MExpression& sum)
 bool isUnit(const MExpression& e)
 {
     return e.isEquivalentTo(MExpression(1)) || e.isEquivalentTo(MExpression(-1));
+}
+
+// Whether the choice prints each of the variables.
+bool holdsEvery(const MExpression* variables, int count, const MMathList& choice)
+{
+    for (int v = 0; v < count; ++v) {
+        bool held = false;
+        for (int i = 0; !held && i < choice.count(); ++i) {
+            const MMathObject* object = choice.at(i);
+            held = object && object->type() == kMathObjectExpression
+                && static_cast<const MExpression*>(object->getObject())->hasVariableOf(variables[v]);
+        }
+        if (!held)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -347,6 +365,14 @@ MQuestion* MFactorCommonFactorGenerator::makeQuestion(const MFactorCommonFactorF
         bool numbersShared = false;
         bool exponentsShared = false;
         int passedOver = 0;
+        // Every answer prints each letter of the polynomial, and where this
+        // one prints a number in its factor and in every term (as nearly
+        // every answer does when the numbers run large), a wrong choice
+        // that prints fewer (x(150x + 200z) for 50x(3x + 4z), 49(ab - 721)
+        // for 49(47ab - 103)) stands apart from the answers the options
+        // make: such a candidate is passed over, for a while, at every place.
+        const bool everyPlaceNumbered = answerCounts.numbers == d.termCount + 1;
+        int apartPassedOver = 0;
         for (int i = 1; sound && i < kChoicesMade; ++i) {
             bool placed = false;
             for (int draw = 0; !placed && draw < kRandomRedrawCap; ++draw) {
@@ -354,6 +380,12 @@ MQuestion* MFactorCommonFactorGenerator::makeQuestion(const MFactorCommonFactorF
                 if (!makeWrongChoice(d, wrong))
                     break;
                 const MPrintedCounts counts = printedCounts(wrong);
+                const bool fewerNumbers = everyPlaceNumbered && counts.numbers < answerCounts.numbers;
+                if (apartPassedOver < choiceforms::kSameFormDraws
+                    && (fewerNumbers || !holdsEvery(d.variables, d.variableCount, wrong))) {
+                    ++apartPassedOver;
+                    continue;
+                }
                 const bool numbers = counts.numbers == answerCounts.numbers;
                 const bool exponents = counts.exponents == answerCounts.exponents;
                 if (i == lastShown && passedOver < choiceforms::kSameFormDraws

@@ -38,8 +38,6 @@ const char* const MFactorGenerator::kNotFactorable = "Not factorable";
 namespace {
 
 constexpr int kChoicesMade = 5;
-// The common-factor choice "Always".
-constexpr int kTrinomialFactorAlways = 2;
 constexpr int kBinomialChance = 20;
 constexpr int kSometimesFactorChance = 40;
 constexpr int kNegativeChance = 30;
@@ -112,9 +110,9 @@ bool MFactorGenerator::drawFactors(const MFactorFields& o, Factors& f)
         f.s = randomInt(-top, top, true);
         if (o.p_bCanBeBinomial && randomChance(kBinomialChance))
             f.s = 0;
-        if (o.p_nComplexity == 0) {
+        if (o.p_nComplexity == kLeadingCoefficientOne) {
             f.p = f.r = 1;
-        } else if (o.p_nComplexity == 1) {
+        } else if (o.p_nComplexity == kLeadingCoefficientPrime) {
             f.r = 1;
             bool coprime = false;
             for (int draw = 0; !coprime && draw < kRandomRedrawCap; ++draw) {
@@ -141,7 +139,8 @@ bool MFactorGenerator::drawFactors(const MFactorFields& o, Factors& f)
                 continue;
         }
         f.k = 1;
-        if (o.p_nCommonFactor == 2 || (o.p_nCommonFactor == 1 && randomChance(kSometimesFactorChance)))
+        if (o.p_nCommonFactor == kCommonFactorAlways
+            || (o.p_nCommonFactor == kCommonFactorSometimes && randomChance(kSometimesFactorChance)))
             f.k = randomInt(2, top / 2 + 1);
         if (o.p_bLeadCoefNeg && randomChance(kNegativeChance))
             f.k = -f.k;
@@ -214,7 +213,7 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
     // Where no question of these options is keyed "Not factorable" (every
     // trinomial factors, or every answer keeps its common factor), the text
     // as a wrong choice would be struck out unread.
-    const bool notFactorableKeyed = o.p_bCanBeUnfactorable != 0 && o.p_nCommonFactor != kTrinomialFactorAlways;
+    const bool notFactorableKeyed = o.p_bCanBeUnfactorable != 0 && o.p_nCommonFactor != kCommonFactorAlways;
     // "Not factorable" prints neither a plus nor a minus: by the last shown
     // place a wrong choice without a plus, (3x - 2)(x - 5), and one without a
     // minus, (3x + 2)(x + 5), the constants' signs slipped alike.

@@ -132,12 +132,12 @@ struct Options
 Options specialOptionsOf(const MFactorSpecialFields& o)
 {
     const MFactorSpecialFields defaults;
-    return { indexOrDefault(o.p_nCommonFactor, 2, defaults.p_nCommonFactor),
+    return { indexOrDefault(o.p_nCommonFactor, kCommonFactorAlways, defaults.p_nCommonFactor),
              o.p_bCommonFactorVariable != 0,
              o.p_bTwoVariables != 0,
              o.p_bUnfactorable != 0,
              o.p_bVariableLast != 0,
-             indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity),
+             indexOrDefault(o.p_nComplexity, kBothSpecialCases, defaults.p_nComplexity),
              indexOrDefault(o.p_nFactorDegree, 2, defaults.p_nFactorDegree) + 1,
              o.p_bCoefficientNot1 != 0 };
 }
@@ -180,7 +180,8 @@ bool MFactorSpecialGenerator::makeFactors(const MFactorSpecialFields& fields, Fa
     while (!coprime) {
         if (!budget.spend())
             return false;
-        const bool difference = o.complexity == 0 || (o.complexity == 2 && randomChance(kDifferenceChance));
+        const bool difference = o.complexity == kDifferencesOfSquares
+            || (o.complexity == kBothSpecialCases && randomChance(kDifferenceChance));
         bool again = true;
         while (again) {
             if (!budget.spend())
@@ -214,7 +215,8 @@ bool MFactorSpecialGenerator::makeFactors(const MFactorSpecialFields& fields, Fa
 
     f.m = 1;
     f.M = MExpression(1);
-    if (o.commonFactor == 2 || (o.commonFactor == 1 && randomChance(kSometimesFactorChance))) {
+    if (o.commonFactor == kCommonFactorAlways
+        || (o.commonFactor == kCommonFactorSometimes && randomChance(kSometimesFactorChance))) {
         f.m = randomInt(2, n);
         f.M = MExpression(f.m);
         if (o.commonFactorVariable && randomChance(kFactorVariableChance)) {
@@ -237,8 +239,8 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     MAttemptBudget budget;
     Factors f;
     bool sound = false;
-    const bool unfactorable = (o.complexity == 0 || o.complexity == 2) && o.unfactorable
-        && randomChance(kUnfactorableChance);
+    const bool unfactorable = (o.complexity == kDifferencesOfSquares || o.complexity == kBothSpecialCases)
+        && o.unfactorable && randomChance(kUnfactorableChance);
     if (unfactorable) {
         // A difference's numbers, squared and added; with quadratic terms
         // A²X⁴ + B²Y⁴ factors when 2AB is a square, so such a draw is redrawn.
@@ -285,10 +287,11 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
 
     // Where no question of these options is keyed "Not factorable", the text
     // as a wrong choice would be struck out unread.
-    const bool notFactorableKeyed = o.unfactorable && o.complexity != 1 && o.commonFactor != 2;
+    const bool notFactorableKeyed = o.unfactorable && o.complexity != kPerfectSquareBinomials
+        && o.commonFactor != kCommonFactorAlways;
     // Where every answer has a common factor, a choice without one stands
     // apart by its numbers alone: the slips keep it.
-    const bool everyAnswerFactored = o.commonFactor == 2;
+    const bool everyAnswerFactored = o.commonFactor == kCommonFactorAlways;
     // The squared numbers keep their signs beside linear factors, (x - 9)^2
     // for (x - 3)^2 and (x + 9)(x - 9) for (x + 3)(x - 3); a quadratic or
     // cubic term's would factor further.

@@ -59,7 +59,7 @@ void MFactorSpecialOptions::dataExchange(MExchangeContext& context)
 
 void MFactorSpecialOptions::followOptions()
 {
-    m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != 0);
+    m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != kCommonFactorNever);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(MFactorSpecialGenerator::maxNumberOfIndex(p_nNumberSize)));
 }
 

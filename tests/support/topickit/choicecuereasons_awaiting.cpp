@@ -39,24 +39,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "the answer alone in it (1 option case of its tests: 3.5 %)", true },
     // Factoring
-    { "MFactorCommonFactorGenerator", "three variables, two terms, up to 250",
-      "each letter",
-      "1 option case of its tests, 19.2 %", true },
-    { "MFactorCommonFactorGenerator", "three variables, two terms, up to 250",
-      "the count of numbers",
-      "a value wrong choices alone take: a factor of letters alone, its number left in the bracket, where every "
-      "answer's factor has one (1 option case of its tests, 40.1 %)",
-      true, MCueSide::kWrong },
-    { "MFactorByGroupingGenerator", "two variables, order to change",
-      "a plus between terms",
-      "the answer alone in it: the one choice without a plus among the sign slips of two letters in an order to "
-      "change (1 option case of its tests, 2.8 %)",
-      true, MCueSide::kAnswer },
-    { "MFactorByGroupingGenerator", "three variables in grouping order, up to 3",
-      "the count of numbers",
-      "a value wrong choices alone take: a slip of letters alone, (x + n)(y + n), where the answer holds a 1 (1 "
-      "option case of its tests, 3.7 %)",
-      true, MCueSide::kWrong },
     // Quadratic Functions
     // Radical Expressions
     { "MMultiplyRadicalsGenerator",

@@ -233,23 +233,47 @@ TEST(FactorByGroupingGenerator, WrongChoicesKeepTheAnswersLetters)
     }
 }
 
+TEST(FactorByGroupingGenerator, AChoiceRepeatsAnotherOnlyByItsValue)
+{
+    // The expression hash sets the letters aside: it took the letters
+    // exchanged between the factors, and the leading coefficients exchanged
+    // where the letters' slip gave the same numbers, for repeats, and
+    // dropped them as choices.
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        { "(2a - 3)(3b - 8)", "(2b - 3)(3a - 8)", false },
+        { "(8m + 5)(4n + 5)", "(4n + 5)(8m + 5)", true },
+        { "(8m + 5)(4n + 5)", "(8n + 5)(4m + 5)", false },
+        { "6(8b - 5x)(3w - 8f)", "6(8w - 5x)(3b - 8f)", false },
+        { "2(x + 3)(y - 1)", "(2x + 6)(y - 1)", true },
+        { "(x + n)(y + 1)", "(x + n)(y + n)", false },
+    };
+    for (const Case& c : cases) {
+        const MExpression a(c.a);
+        const MExpression b(c.b);
+        EXPECT_EQ(G::sameProduct(a, b), c.same) << c.a << " beside " << c.b;
+        EXPECT_EQ(G::sameProduct(b, a), c.same) << c.b << " beside " << c.a;
+    }
+}
+
 TEST(FactorByGroupingGenerator, TheAnswersSignsAndCountOfNumbersAreShared)
 {
     // (2a - 3)(3b - 8) stood alone without a plus among its sign slips (up to
-    // 9 % of the questions), 8(2u + 5v)(7v + 8) alone in its count of numbers
-    // and (p^2 + 1)^2 struck out as the one square (4 to 7 %). The bound
-    // leaves room for the few tenths the choices move from run to run.
-    // (Two cases keep a look awaited: the sign slips of two letters in an
-    // order to change, and the slips that print no number where the answer
-    // holds a 1.)
-    for (const MTopicOptions& c : groupingFactorCases()) {
-        QStringList looks{ QStringLiteral("a minus between terms") };
-        if (c.name != QLatin1String("two variables, order to change"))
-            looks << QStringLiteral("a plus between terms");
-        if (c.name != QLatin1String("three variables in grouping order, up to 3"))
-            looks << QStringLiteral("the count of numbers");
-        expectNoCuesInLooks(groupingFactorTopic(), { c }, looks, 5, 300, 0.03);
-    }
+    // 9 % of the questions; 2.3 % still with two letters in an order to
+    // change, where every slip that kept the signs stood apart),
+    // 8(2u + 5v)(7v + 8) alone in its count of numbers, (p^2 + 1)^2 struck
+    // out as the one square (4 to 7 %), and with numbers up to 3 the slip
+    // (x + n)(y + n) beside (x + n)(y + 1) the one choice without a number
+    // (3.7 %), where slips of other values had been dropped as repeats.
+    expectNoCuesInLooks(groupingFactorTopic(), groupingFactorCases(),
+                        { QStringLiteral("a minus between terms"), QStringLiteral("a plus between terms"),
+                          QStringLiteral("the count of numbers") },
+                        5, 300);
 }
 
 }  // namespace mfactorbygroupinggenerator_test

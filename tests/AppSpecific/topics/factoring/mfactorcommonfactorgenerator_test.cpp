@@ -168,20 +168,23 @@ TEST(FactorCommonFactorGenerator, FactorIsNegativeExactlyWhenEveryTermIs)
     EXPECT_GT(negative, 0);
 }
 
-TEST(FactorCommonFactorGenerator, TheAnswersCountOfNumbersAndItsExponentsAreShared)
+TEST(FactorCommonFactorGenerator, TheAnswersCountOfNumbersLettersAndExponentsAreShared)
 {
     // 3x(-3x + 4) stood alone without an exponent among 3x(-3x^2 + 4x),
     // x(-9x^3 + 12x) and 3x(-3x^2 + 4), and 10(6x^9 + 5x + 6) alone in its
-    // count of numbers, in 3 to 6 % of the questions.
-    // (Large factors of three letters over two terms: a wrong factor
-    // without a number stays, awaited.)
-    QList<MTopicOptions> cases;
-    QList<MTopicOptions> largeFactors;
-    for (const MTopicOptions& c : commonFactorCases())
-        (c.name == QLatin1String("three variables, two terms, up to 250") ? largeFactors : cases) << c;
-    expectNoCuesInLooks(commonFactorTopic(), cases,
-                        { QStringLiteral("the count of numbers"), QStringLiteral("exponents") }, 5, 300);
-    expectNoCuesInLooks(commonFactorTopic(), largeFactors, { QStringLiteral("exponents") }, 5, 300);
+    // count of numbers, in 3 to 6 % of the questions. With numbers up to
+    // 250 every answer prints a number in its factor and in each term and
+    // holds each letter, and wrong choices that did not (n(8n + 195m^2),
+    // 49(ab^3c - 721), 188p^3(13q^2 + 16p) for 235p^3(65q^2r + 16p)) were
+    // struck out unread in 40 % of the questions. A value that wrong
+    // choices alone take is weighed over the whole run, and each letter is
+    // a look of its own, so the run is read at two lengths (on the unmended
+    // topic the count of numbers shows at 300, the letters at 600).
+    for (int count : { 300, 600 })
+        expectNoCuesInLooks(commonFactorTopic(), commonFactorCases(),
+                            { QStringLiteral("the count of numbers"), QStringLiteral("exponents"),
+                              QStringLiteral("each letter") },
+                            5, count);
 }
 
 }  // namespace mfactorcommonfactorgenerator_test
