@@ -11,7 +11,7 @@
 // buttons are and as the set stores them.
 
 // Whether the quadratic has a common factor.
-enum MSolveQuadCommonFactor { kCommonFactorNever = 0, kCommonFactorSometimes = 1, kCommonFactorAlways = 2 };
+enum MSolveQuadCommonFactor { kQuadCommonFactorNever = 0, kQuadCommonFactorSometimes = 1, kQuadCommonFactorAlways = 2 };
 
 // The complexity: the left side already factored, a leading coefficient of
 // 1 (or a common factor only), or one other than 1.
@@ -23,7 +23,7 @@ struct MSolveQuadFactorFields
     // Size-of-numbers slider, 0 ... 8.
     qint32 numberSize = 2;
     // Has a common factor: MSolveQuadCommonFactor.
-    qint32 commonFactorMode = kCommonFactorNever;
+    qint32 commonFactorMode = kQuadCommonFactorNever;
     qint32 includeNoLinearTerm = 1;
     qint32 quadraticOnLeft = 1;
     // MSolveQuadFactorComplexity.

@@ -172,7 +172,7 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFiel
         accepted = f.a1 != 0 && f.a2 != 0 && primitive(f.a1, f.b1) && primitive(f.a2, f.b2) && !squaresDifference;
     }
     const int mode = o.commonFactorMode;
-    f.k = mode == kCommonFactorAlways || (mode == kCommonFactorSometimes && randomChance(kCommonFactorChance))
+    f.k = mode == kQuadCommonFactorAlways || (mode == kQuadCommonFactorSometimes && randomChance(kCommonFactorChance))
         ? randomInt(2, n)
         : 1;
     f.K = MExpression(f.k);
