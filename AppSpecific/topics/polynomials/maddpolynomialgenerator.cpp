@@ -335,7 +335,9 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
     // every second candidate from the answer itself, on a part the answer
     // has and keeping that term's sign, so that one choice keeps the
     // answer's terms and signs (an answer of unit coefficients has a term's
-    // sign slipped instead); the signs are looks of their own there.
+    // sign slipped instead); the signs are looks of their own there, and so
+    // are the counts of numbers and of decimal places (a whole coefficient
+    // among changes that all have places, seven numbers among eights).
     const std::vector<MExactCoefficient>& collected = work.collected;
     std::vector<MExactCoefficient> wrong = collected;
     const int parts = int(work.parts.size());
@@ -391,7 +393,7 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
             wrong = changedWrong;
         terms[position] = termCount(changedWrong);
         return candidate;
-    }, true);
+    }, kWatchSigns | kWatchCounts);
     return finishQuestion(question, body, sound);
 }
 
