@@ -42,9 +42,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     // Systems of Equations and Inequalities
     // Exponents
     // Polynomials
-    { "MMultiplyPolySpecialGenerator", "fractions, two variables, higher powers",
-      "the count of numbers",
-      "the answer alone in it (1 option case of its tests: 3.5 %)", true },
     // Factoring
     { "MFactorCommonFactorGenerator", "three variables, two terms, up to 250",
       "each letter",
