@@ -49,9 +49,9 @@ namespace {
 constexpr int kSignatureSlots = 6;
 constexpr int kFormatIndexMax = 2;
 constexpr int kOperationsIndexMax = 2;
-constexpr int kDegreeIndexMax = 3;
-constexpr int kTermsIndexMax = 2;
-constexpr int kThirdTermsIndexMax = 3;
+constexpr int kDegreeIndexMax = kHighestDegreeFive;
+constexpr int kTermsIndexMax = kAddendFourTerms;
+constexpr int kThirdTermsIndexMax = kThirdAddendFourTerms;
 // The lowest degree the combo offers, at index 0.
 constexpr int kLowestMaxDegree = 2;
 constexpr int kFewestTerms = 2;
@@ -303,7 +303,7 @@ MAddPolynomialGenerator::Settings MAddPolynomialGenerator::readSettings(const MA
     s.terms[0] = indexOrDefault(o.p_nTerms1, kTermsIndexMax, defaults.p_nTerms1) + kFewestTerms;
     s.terms[1] = indexOrDefault(o.p_nTerms2, kTermsIndexMax, defaults.p_nTerms2) + kFewestTerms;
     const int third = indexOrDefault(o.p_nTerms3, kThirdTermsIndexMax, defaults.p_nTerms3);
-    s.terms[2] = third > 0 ? third + 1 : 0;
+    s.terms[2] = third != kNoThirdAddend ? third + 1 : 0;
     return s;
 }
 
