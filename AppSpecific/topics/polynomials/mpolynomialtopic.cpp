@@ -11,6 +11,7 @@
 #include "topicsupport/topicexpressions.h"
 #include "util/mrandom.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -168,21 +169,26 @@ private:
     }
 
     // Whether the answer (the first) stands alone in the look while at
-    // least half of the choices share another value of it.
+    // least half of the choices with the look share another value of it (a
+    // lone number has no count of terms).
     static bool answerAlone(const QList<QList<QString>>& made, int look)
     {
         const QString answer = made.first().value(look);
-        int same = 0;
-        int largest = 0;
+        if (answer.isEmpty())
+            return false;
+        QHash<QString, int> counts;
+        int read = 0;
         for (const QList<QString>& choice : made) {
             const QString value = choice.value(look);
-            same += value == answer ? 1 : 0;
-            if (value != answer)
-                largest = std::max(largest, int(std::count_if(made.begin(), made.end(), [&](const QList<QString>& c) {
-                                       return c.value(look) == value;
-                                   })));
+            if (!value.isEmpty()) {
+                ++counts[value];
+                ++read;
+            }
         }
-        return same == 1 && largest > 1 && 2 * largest >= made.size();
+        int largest = 0;
+        for (int n : counts)
+            largest = std::max(largest, n);
+        return counts.value(answer) == 1 && largest > 1 && 2 * largest >= read;
     }
 
     QList<QList<QString>> m_choices;
