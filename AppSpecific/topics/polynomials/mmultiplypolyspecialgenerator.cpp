@@ -72,13 +72,13 @@ QList<QString> signedLooks(const choiceforms::MPrintedLooks& looks)
         << yesNo(looks.leadingMinus) << yesNo(looks.minusBetweenTerms) << yesNo(looks.plusBetweenTerms);
 }
 
-// The looks above and the counts a student sees (printedCounts).
+// The looks above and the counts a student sees (printedPolynomialCounts).
 QList<QString> watchedLooks(const MMathList& choice)
 {
     QList<QString> looks = signedLooks(choiceforms::printedLooks(choice));
     const MMathObject* object = choice.count() == 1 ? choice.at(0) : nullptr;
     if (object && object->type() == kMathObjectExpression)
-        looks << printedCounts(*static_cast<const MExpression*>(object->getObject()));
+        looks << printedPolynomialCounts(*static_cast<const MExpression*>(object->getObject()));
     return looks;
 }
 

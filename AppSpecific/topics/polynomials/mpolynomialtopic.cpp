@@ -73,11 +73,6 @@ QString rangeText(int position)
 
 namespace {
 
-bool isUnit(const MNumber& c)
-{
-    return c.isInteger(1) || c.isInteger(-1);
-}
-
 // The numbers of a polynomial as they print, and the places of each.
 void countNumbers(const MExpression& e, int& numbers, QList<int>& places)
 {
@@ -87,7 +82,7 @@ void countNumbers(const MExpression& e, int& numbers, QList<int>& places)
     };
     if (e.kind() == kExpressionTerm) {
         const MNumber& c = e.term().coefficient();
-        if (!e.term().variables().isEmpty() && isUnit(c))
+        if (!e.term().variables().isEmpty() && (c.isInteger(1) || c.isInteger(-1)))
             return;
         // A fraction coefficient prints its numerator and its denominator.
         numbers += c.kind() == kNumberFraction ? 2 : c.kind() == kNumberMixed ? 3 : 1;
@@ -123,7 +118,7 @@ bool printsMathMark(const MExpression& e)
         || c.isNegative();
 }
 
-// Watches the counts of printedCounts at the last place shown, as
+// Watches the counts of printedPolynomialCounts at the last place shown, as
 // choiceforms::MAnswerLookWatch watches the looks: a candidate that would
 // leave the answer alone in one, while at least half of the choices share
 // another value of it, is passed over there, for up to kSameFormDraws
@@ -138,7 +133,7 @@ public:
         m_choices << countsOf(answer);
     }
 
-    bool admits(int position, const MMathObject& candidate)
+    bool countsAdmit(int position, const MMathObject& candidate)
     {
         if (!m_on || position != m_lastShown || m_passedOver >= choiceforms::kSameFormDraws)
             return true;
@@ -153,7 +148,7 @@ public:
         return true;
     }
 
-    void placed(const MMathObject& choice)
+    void countPlaced(const MMathObject& choice)
     {
         if (m_on)
             m_choices << countsOf(MMathList(choice));
@@ -165,7 +160,7 @@ private:
         const MMathObject* object = choice.count() == 1 ? choice.at(0) : nullptr;
         if (!object || object->type() != kMathObjectExpression)
             return {};
-        return printedCounts(*static_cast<const MExpression*>(object->getObject()));
+        return printedPolynomialCounts(*static_cast<const MExpression*>(object->getObject()));
     }
 
     // Whether the answer (the first) stands alone in the look while at
@@ -207,15 +202,15 @@ struct MLastPlaceWatches
     {
     }
 
-    bool admits(int position, const MMathObject& candidate)
+    bool watchesAdmit(int position, const MMathObject& candidate)
     {
-        return looks.admits(position, candidate) && counts.admits(position, candidate);
+        return looks.admits(position, candidate) && counts.countsAdmit(position, candidate);
     }
 
-    void placed(const MMathObject& choice)
+    void watchesPlaced(const MMathObject& choice)
     {
         looks.placed(choice);
-        counts.placed(choice);
+        counts.countPlaced(choice);
     }
 
     choiceforms::MAnswerLookWatch looks;
@@ -234,8 +229,8 @@ bool placeWrongChoice(MExpQuestion& question, int position, const std::function<
         if (!candidate.isValid())
             return false;
         const MMathObject choice(candidate);
-        if (watches.admits(position, choice) && question.setChoiceObject(position, choice, false)) {
-            watches.placed(choice);
+        if (watches.watchesAdmit(position, choice) && question.setChoiceObject(position, choice, false)) {
+            watches.watchesPlaced(choice);
             return true;
         }
     }
@@ -244,7 +239,7 @@ bool placeWrongChoice(MExpQuestion& question, int position, const std::function<
 
 } // namespace
 
-QList<QString> printedCounts(const MExpression& e)
+QList<QString> printedPolynomialCounts(const MExpression& e)
 {
     int numbers = 0;
     QList<int> places;
@@ -281,7 +276,7 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
             return false;
         if (choiceforms::printedNumberKinds(candidate) == answerForm
             && question.setChoiceObject(1, MMathObject(candidate), false)) {
-            watches.placed(MMathObject(candidate));
+            watches.watchesPlaced(MMathObject(candidate));
             position = 2;
         } else {
             passedOver.push_back(candidate);
@@ -292,9 +287,9 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
         while (!placed && !passedOver.empty()) {
             const MMathObject choice(passedOver.front());
             passedOver.pop_front();
-            placed = watches.admits(position, choice) && question.setChoiceObject(position, choice, false);
+            placed = watches.watchesAdmit(position, choice) && question.setChoiceObject(position, choice, false);
             if (placed)
-                watches.placed(choice);
+                watches.watchesPlaced(choice);
         }
         if (!placed && !placeWrongChoice(question, position, next, watches))
             return false;

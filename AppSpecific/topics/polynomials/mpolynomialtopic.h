@@ -33,7 +33,7 @@ enum MLastPlaceWatch : unsigned {
     kWatchLooks = 0,
     // A leading minus, a minus and a plus between terms, each a look of its own.
     kWatchSigns = 1u << 0,
-    // The counts a student sees at a glance (printedCounts).
+    // The counts a student sees at a glance (printedPolynomialCounts).
     kWatchCounts = 1u << 1,
 };
 
@@ -41,7 +41,7 @@ enum MLastPlaceWatch : unsigned {
 // numbers (a fraction's two, none for the 1 before a letter, an exponent
 // aside) and the decimal places of those numbers (a whole number none),
 // each count once, fewest first.
-QList<QString> printedCounts(const MExpression& e);
+QList<QString> printedPolynomialCounts(const MExpression& e);
 
 // Offers next(position) as the wrong choice at positions 1 ... 4, again for
 // the same position while the question refuses it (equal to the answer or

@@ -30,7 +30,7 @@ TEST(PolynomialTopic, PrintedCountsAreTheCountsTheChoicesPrint)
                     const MExpression* choice = onlyExpression(q.choiceAt(i));
                     if (!choice)
                         continue;
-                    const QList<QString> counts = polynomialtopic::printedCounts(*choice);
+                    const QList<QString> counts = polynomialtopic::printedPolynomialCounts(*choice);
                     for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout }) {
                         const MChoiceLooks read = choiceLooks(q.choiceAt(i), format);
                         ASSERT_TRUE(read.read);
