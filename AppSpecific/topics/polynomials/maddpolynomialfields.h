@@ -7,6 +7,25 @@
 
 #include <QtGlobal>
 
+// The largest degree, as the combo numbers its items "2" ... "5".
+enum MAddPolynomialHighestDegree {
+    kHighestDegreeTwo = 0,
+    kHighestDegreeThree = 1,
+    kHighestDegreeFour = 2,
+    kHighestDegreeFive = 3
+};
+
+// The terms of the first and of the second addend, as their radio groups number them.
+enum MAddPolynomialAddendTerms { kAddendTwoTerms = 0, kAddendThreeTerms = 1, kAddendFourTerms = 2 };
+
+// The third addend, as its radio group numbers it: none, or its terms.
+enum MAddPolynomialThirdAddend {
+    kNoThirdAddend = 0,
+    kThirdAddendTwoTerms = 1,
+    kThirdAddendThreeTerms = 2,
+    kThirdAddendFourTerms = 3
+};
+
 struct MAddPolynomialFields
 {
     qint32 p_bMultipleChoice = 0;

@@ -49,9 +49,9 @@ namespace {
 constexpr int kSignatureSlots = 6;
 constexpr int kFormatIndexMax = 2;
 constexpr int kOperationsIndexMax = 2;
-constexpr int kDegreeIndexMax = 3;
-constexpr int kTermsIndexMax = 2;
-constexpr int kThirdTermsIndexMax = 3;
+constexpr int kDegreeIndexMax = kHighestDegreeFive;
+constexpr int kTermsIndexMax = kAddendFourTerms;
+constexpr int kThirdTermsIndexMax = kThirdAddendFourTerms;
 // The lowest degree the combo offers, at index 0.
 constexpr int kLowestMaxDegree = 2;
 constexpr int kFewestTerms = 2;
@@ -303,7 +303,7 @@ MAddPolynomialGenerator::Settings MAddPolynomialGenerator::readSettings(const MA
     s.terms[0] = indexOrDefault(o.p_nTerms1, kTermsIndexMax, defaults.p_nTerms1) + kFewestTerms;
     s.terms[1] = indexOrDefault(o.p_nTerms2, kTermsIndexMax, defaults.p_nTerms2) + kFewestTerms;
     const int third = indexOrDefault(o.p_nTerms3, kThirdTermsIndexMax, defaults.p_nTerms3);
-    s.terms[2] = third > 0 ? third + 1 : 0;
+    s.terms[2] = third != kNoThirdAddend ? third + 1 : 0;
     return s;
 }
 
@@ -335,7 +335,9 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
     // every second candidate from the answer itself, on a part the answer
     // has and keeping that term's sign, so that one choice keeps the
     // answer's terms and signs (an answer of unit coefficients has a term's
-    // sign slipped instead); the signs are looks of their own there.
+    // sign slipped instead); the signs are looks of their own there, and so
+    // are the counts of numbers and of decimal places (a whole coefficient
+    // among changes that all have places, seven numbers among eights).
     const std::vector<MExactCoefficient>& collected = work.collected;
     std::vector<MExactCoefficient> wrong = collected;
     const int parts = int(work.parts.size());
@@ -391,7 +393,7 @@ MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) 
             wrong = changedWrong;
         terms[position] = termCount(changedWrong);
         return candidate;
-    }, true);
+    }, kWatchSigns | kWatchCounts);
     return finishQuestion(question, body, sound);
 }
 

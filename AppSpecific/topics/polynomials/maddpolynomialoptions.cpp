@@ -11,11 +11,6 @@
 namespace {
 
 constexpr int kLargestSizePosition = 8;
-// The terms fields' values of "Three terms" and "Four terms".
-constexpr qint32 kAddendThree = 1;
-constexpr qint32 kAddendFour = 2;
-constexpr qint32 kThirdAddendThree = 2;
-constexpr qint32 kThirdAddendFour = 3;
 
 // The presets' values; the question type stays.
 using Fields = MAddPolynomialFields;
@@ -69,14 +64,14 @@ void MAddPolynomialOptions::dataExchange(MExchangeContext& context)
 void MAddPolynomialOptions::updateTermChoices()
 {
     updateData(true);
-    const bool fourTerms = p_nMaxDegree != 0 || p_bTwoVariables != 0;
+    const bool fourTerms = p_nMaxDegree != kHighestDegreeTwo || p_bTwoVariables != 0;
     if (!fourTerms) {
-        if (p_nTerms1 == kAddendFour)
-            p_nTerms1 = kAddendThree;
-        if (p_nTerms2 == kAddendFour)
-            p_nTerms2 = kAddendThree;
-        if (p_nTerms3 == kThirdAddendFour)
-            p_nTerms3 = kThirdAddendThree;
+        if (p_nTerms1 == kAddendFourTerms)
+            p_nTerms1 = kAddendThreeTerms;
+        if (p_nTerms2 == kAddendFourTerms)
+            p_nTerms2 = kAddendThreeTerms;
+        if (p_nTerms3 == kThirdAddendFourTerms)
+            p_nTerms3 = kThirdAddendThreeTerms;
         // Checking the three-term buttons switches the four-term ones off.
         updateData(false);
     }

@@ -350,7 +350,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     if (kind == kByMonomial)
         sound = sound && fillWrongChoicesInAnswerForm(*question, answer, wrongChoice);
     else
-        sound = sound && fillWrongChoices(*question, wrongChoice, true);
+        sound = sound && fillWrongChoices(*question, wrongChoice, kWatchSigns);
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);
 }

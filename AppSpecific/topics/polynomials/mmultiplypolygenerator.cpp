@@ -16,8 +16,12 @@
 // kinds, fresh products only. The first wrong choice is looked for in the
 // answer's printed form (decimal places, fractions), the last place shown
 // passes over, for a while, one that would leave the answer alone in its
-// signs, and a wrong choice that writes the same polynomial as an earlier
-// choice is drawn again. The signature keeps two factors of one kind in
+// signs or in its counts of terms, numbers and decimal places, and takes
+// every second candidate there from the question's own factors with a
+// later term's sign slipped (for any pair of kinds: a fresh product seldom
+// shares a cancelled term or a fraction's count of numbers); a wrong
+// choice that writes the same polynomial as an earlier choice is drawn
+// again. The signature keeps two factors of one kind in
 // one order. Redraws are capped at
 // kRandomRedrawCap; at the cap the question rejects itself.
 
@@ -25,6 +29,7 @@
 
 #include "mmultiplypolyoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -220,6 +225,26 @@ MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, const Letters& l
     return factor(a, which == 1).times(factor(b, which == 2));
 }
 
+MExactPolynomial MMultiplyPolyGenerator::signSlip(const Product& p, const Letters& letters, int factor, int term)
+{
+    const auto changed = [&](const Factor& f, bool slipped) {
+        if (!slipped)
+            return f.value;
+        if (f.kind == kMonomial)
+            return MExactPolynomial().add(f.value, -1);
+        const int width = f.kind == kTrinomial ? 3 : 2;
+        MExactPolynomial value;
+        for (int k = 0; k < width; ++k) {
+            // A factor's term k is x^(width - 1 - k) y^k.
+            const std::pair<int, int> e = exponents(letters, width - 1 - k, k);
+            value.add(MExactPolynomial::monomial(k == term ? exactNegation(f.coefficients[k]) : f.coefficients[k],
+                                                 e.first, e.second));
+        }
+        return value;
+    };
+    return changed(p.first, factor == 0).times(changed(p.second, factor == 1));
+}
+
 // --- making questions ----------------------------------------------------------------------------
 
 MMultiplyPolyGenerator::Settings MMultiplyPolyGenerator::readSettings(const MMultiplyPolyFields& o)
@@ -273,7 +298,25 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion(const MMultiplyPolyFields& o) co
     question->setChoiceObject(0, MMathObject(answer), true);
 
     const bool slips = sameKinds;
-    const auto draw = [&]() {
+    // The question's own factors, which the fresh products below replace
+    // for the slips that follow.
+    const Product asked = p;
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    int lastPlaceDraws = 0;
+    const auto draw = [&](int position) {
+        // Where the choices before the last place shown would leave the
+        // answer alone in a look (its counts of terms, numbers and places;
+        // the watch passes such candidates over), every second candidate
+        // there is a sign slipped in a later term of one of the question's
+        // own factors: it keeps those counts unless the slip cancels a term
+        // or undoes one the answer cancelled, and it keeps the leading
+        // term, whose sign the answers share.
+        if (position == lastShown && lastPlaceDraws++ % 2 == 1) {
+            const int factor = asked.first.kind == kMonomial ? 1 : randomInt(0, 1);
+            const Factor& f = factor == 0 ? asked.first : asked.second;
+            const int width = f.kind == kTrinomial ? 3 : 2;
+            return signSlip(asked, letters, factor, randomInt(1, width - 1)).toExpression(letters.x, letters.y, s.kind);
+        }
         const int r = randomInt(0, 4);
         if (slips && r < 4)
             return slip(p, letters, r <= 1 ? 0 : r - 1).toExpression(letters.x, letters.y, s.kind);
@@ -289,9 +332,9 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion(const MMultiplyPolyFields& o) co
     // text is a repeated choice; the question's own comparison can miss it
     // where large fractions lose their value.
     QSet<QString> offered{ answer.toText().toQString() };
-    sound = sound && fillWrongChoicesInAnswerForm(*question, answer, [&](int) {
+    sound = sound && fillWrongChoicesInAnswerForm(*question, answer, [&](int position) {
         for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
-            const MExpression candidate = draw();
+            const MExpression candidate = draw(position);
             if (!candidate.isValid())
                 return candidate;
             if (!offered.contains(candidate.toText().toQString())) {
@@ -300,7 +343,7 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion(const MMultiplyPolyFields& o) co
             }
         }
         return topicexpr::invalidExpression();
-    }, true);
+    }, kWatchSigns | kWatchCounts);
     if (indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, 0) == kFractionFormat)
         question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);

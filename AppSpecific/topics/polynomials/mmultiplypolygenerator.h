@@ -6,7 +6,8 @@
 // out. Two binomials or two trinomials get wrong choices from the usual
 // slips (only the first and last products kept, a sign changed in one
 // factor); every other pair, and any draw for it, takes the answer of a
-// fresh product.
+// fresh product, but for the last place shown, which may take a sign
+// slipped in the question's own factors.
 //
 // The options live twice (mmultiplypolyfields.h): in the set, which stores
 // them, and in its options dialog, whose copy the question maker reads.
@@ -96,6 +97,11 @@ private:
     // coefficient changed (which 1 or 2), or with only its first and last
     // products (which 0).
     static polynomialtopic::MExactPolynomial slip(const Product& p, const Letters& letters, int which);
+    // The product with the sign of one term of one factor changed (factor 0
+    // the first, 1 the second; term k of a binomial or trinomial is x^(w - 1
+    // - k) y^k, a monomial's one term the whole factor): a sign lost while
+    // distributing, for a pair of any kinds.
+    static polynomialtopic::MExactPolynomial signSlip(const Product& p, const Letters& letters, int factor, int term);
     // x^i y^j as the exponents of one or two variables.
     static std::pair<int, int> exponents(const Letters& letters, int i, int j);
 };

@@ -14,9 +14,13 @@
 // these, drawn slips and fresh products on the question's bases, which a
 // fresh product does not raise again. Where the wrong choices before the
 // last place shown share none of some look of the answer (its signs, its
-// count of terms), that place takes once the slip that keeps them: a
-// square's middle term not doubled, or a conjugate product's second term
-// doubled instead of squared. Redraws are capped at
+// counts of terms, numbers and decimal places), that place takes once the
+// slip of the question's own product that keeps them: a square's middle
+// term not doubled, or a conjugate product's second term doubled instead
+// of squared; then, for a square, the square of the difference, which
+// keeps every count where halving the middle term does not (9xy to 9/2
+// xy), and the watch of the counts passes over the rest for a while.
+// Redraws are capped at
 // kRandomRedrawCap; at the cap the question rejects itself. The signature
 // keeps the two factors in one order, so that a product and its mirror are
 // one question.
@@ -60,9 +64,7 @@ constexpr int kConjugatePercent = 50;
 constexpr int kUnitLead = 1000;
 const char kInstruction[] = "Multiply: ";
 
-// Whether some look of the answer, its signs included, is shared by none of
-// the wrong choices placed before the last place shown: a candidate of
-// another look there would leave the answer alone in it.
+// A choice's looks with its signs each a look of its own.
 QList<QString> signedLooks(const choiceforms::MPrintedLooks& looks)
 {
     const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
@@ -70,13 +72,26 @@ QList<QString> signedLooks(const choiceforms::MPrintedLooks& looks)
         << yesNo(looks.leadingMinus) << yesNo(looks.minusBetweenTerms) << yesNo(looks.plusBetweenTerms);
 }
 
+// The looks above and the counts a student sees (printedPolynomialCounts).
+QList<QString> watchedLooks(const MMathList& choice)
+{
+    QList<QString> looks = signedLooks(choiceforms::printedLooks(choice));
+    const MMathObject* object = choice.count() == 1 ? choice.at(0) : nullptr;
+    if (object && object->type() == kMathObjectExpression)
+        looks << printedPolynomialCounts(*static_cast<const MExpression*>(object->getObject()));
+    return looks;
+}
+
+// Whether some look of the answer, its signs and counts included, is shared
+// by none of the wrong choices placed before the last place shown: a
+// candidate of another look there would leave the answer alone in it.
 bool answerAloneAmongShown(const MExpQuestion& question, int lastShown)
 {
-    const QList<QString> answer = signedLooks(choiceforms::printedLooks(question.choiceAt(0)));
+    const QList<QString> answer = watchedLooks(question.choiceAt(0));
     for (int look = 0; look < answer.size(); ++look) {
         bool shared = answer.at(look).isEmpty();
         for (int i = 1; i < lastShown && !shared; ++i)
-            shared = signedLooks(choiceforms::printedLooks(question.choiceAt(i))).value(look) == answer.at(look);
+            shared = watchedLooks(question.choiceAt(i)).value(look) == answer.at(look);
         if (!shared)
             return true;
     }
@@ -215,38 +230,55 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion(const MMultiplyPolySpecia
 
     int fixed = 0;
     const int lastShown = choiceforms::lastShownPosition(*question);
+    // The question's own product and bases, which the fresh products below
+    // replace (and may trade) for the slips that follow.
+    const Product asked = k;
+    const Base askedX = x;
+    const Base askedY = y;
     // The slip that keeps the answer's signs and terms: for a square the
     // middle term not doubled, P^2 X^2 + P Q X Y + Q^2 Y^2; for conjugates
     // the second term doubled instead of squared, P P2 X^2 - 2|Q| Y^2 (or,
     // where that is the answer, the first term's coefficient doubled).
     const auto lookKeepingSlip = [&] {
-        if (k.square) {
-            return MExactPolynomial::monomial(exactProduct(k.P, k.P), 2 * x.exponents.first, 2 * x.exponents.second)
-                .add(MExactPolynomial::monomial(exactProduct(k.P, k.Q), x.exponents.first + y.exponents.first,
-                                                x.exponents.second + y.exponents.second))
-                .add(MExactPolynomial::monomial(exactProduct(k.Q, k.Q), 2 * y.exponents.first,
-                                                2 * y.exponents.second));
+        if (asked.square) {
+            return MExactPolynomial::monomial(exactProduct(asked.P, asked.P), 2 * askedX.exponents.first,
+                                              2 * askedX.exponents.second)
+                .add(MExactPolynomial::monomial(exactProduct(asked.P, asked.Q),
+                                                askedX.exponents.first + askedY.exponents.first,
+                                                askedX.exponents.second + askedY.exponents.second))
+                .add(MExactPolynomial::monomial(exactProduct(asked.Q, asked.Q), 2 * askedY.exponents.first,
+                                                2 * askedY.exponents.second));
         }
         const auto size = [](const MExactCoefficient& c) { return c.p < 0 ? exactNegation(c) : c; };
-        const MExactCoefficient first = exactProduct(k.P, k.P2);
-        const MExactCoefficient doubledQ = exactProduct({ 2, 1 }, size(k.Q));
+        const MExactCoefficient first = exactProduct(asked.P, asked.P2);
+        const MExactCoefficient doubledQ = exactProduct({ 2, 1 }, size(asked.Q));
         // 2 x 2 is 2 squared: the first term doubled instead, keeping its sign.
-        const MExactCoefficient squaredQ = exactProduct(k.Q, k.Q);
+        const MExactCoefficient squaredQ = exactProduct(asked.Q, asked.Q);
         if (squaredQ.p * doubledQ.q == doubledQ.p * squaredQ.q) {
-            const MExactCoefficient doubledP = exactProduct({ 2, 1 }, size(k.P));
-            return squares(first.p < 0 ? exactNegation(doubledP) : doubledP, exactProduct(k.Q, k.Q2), x, y);
+            const MExactCoefficient doubledP = exactProduct({ 2, 1 }, size(asked.P));
+            return squares(first.p < 0 ? exactNegation(doubledP) : doubledP, exactProduct(asked.Q, asked.Q2),
+                           askedX, askedY);
         }
-        return squares(first, exactNegation(doubledQ), x, y);
+        return squares(first, exactNegation(doubledQ), askedX, askedY);
     };
-    bool lookKeepingOffered = false;
+    // A square's slip that keeps its counts of terms, numbers and places
+    // where the one above does not (a middle term 9xy halved to 9/2 xy):
+    // the square of the difference, (P X - Q Y)^2, taken for the square of
+    // the sum.
+    const auto countKeepingSlip = [&] {
+        return binomialProduct(asked.P, exactNegation(asked.Q), asked.P2, exactNegation(asked.Q2), askedX, askedY);
+    };
+    const int lookKeepingSlips = asked.square ? 2 : 1;
+    int lookKeepingOffered = 0;
     sound = sound && fillWrongChoices(*question, [&](int position) {
-        // The last place shown takes that slip once when the choices before
-        // it would leave the answer alone in its signs or its count of
-        // terms: a difference of squares among sums, a trinomial among
-        // binomials.
-        if (position == lastShown && !lookKeepingOffered && answerAloneAmongShown(*question, lastShown)) {
-            lookKeepingOffered = true;
-            return lookKeepingSlip().toExpression(first, second, kind);
+        // The last place shown takes those slips, in turn, when the choices
+        // before it would leave the answer alone in its signs or its counts:
+        // a difference of squares among sums, a trinomial among binomials,
+        // three numbers among choices of two.
+        if (position == lastShown && lookKeepingOffered < lookKeepingSlips
+            && answerAloneAmongShown(*question, lastShown)) {
+            const MExactPolynomial slip = lookKeepingOffered++ == 0 ? lookKeepingSlip() : countKeepingSlip();
+            return slip.toExpression(first, second, kind);
         }
         const int r = fixed < 2 ? (fixed++ == 0 ? 0 : 1) : randomInt(0, 9);
         MExactPolynomial w;
@@ -274,7 +306,7 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion(const MMultiplyPolySpecia
             w = binomialProduct(k.P, k.Q, k.P2, k.Q2, x, y);
         }
         return w.toExpression(first, second, kind);
-    });
+    }, kWatchCounts);
     return finishQuestion(question, body, sound);
 }
 

@@ -4,13 +4,16 @@
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "math/msimplifymode.h"
+#include "math/mnumber.h"
 #include "math/mterm.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "topicsupport/topicexpressions.h"
 #include "util/mrandom.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -70,20 +73,164 @@ QString rangeText(int position)
 
 namespace {
 
+// The numbers of a polynomial as they print, and the places of each.
+void countNumbers(const MExpression& e, int& numbers, QList<int>& places)
+{
+    const auto place = [&places](int count) {
+        if (!places.contains(count))
+            places << count;
+    };
+    if (e.kind() == kExpressionTerm) {
+        const MNumber& c = e.term().coefficient();
+        if (!e.term().variables().isEmpty() && (c.isInteger(1) || c.isInteger(-1)))
+            return;
+        // A fraction coefficient prints its numerator and its denominator.
+        numbers += c.kind() == kNumberFraction ? 2 : c.kind() == kNumberMixed ? 3 : 1;
+        place(c.kind() == kNumberDecimal ? c.getDecimalPlaces() : 0);
+        return;
+    }
+    // An exponent is no number of the polynomial's.
+    const int children = e.kind() == kExpressionPower ? std::min(1, e.childCount()) : e.childCount();
+    for (int k = 0; k < children; ++k)
+        countNumbers(e.child(k), numbers, places);
+}
+
+// The summands of a sum, nested sums flattened; 1 for anything else.
+int termsOf(const MExpression& e)
+{
+    if (e.kind() != kExpressionSum)
+        return 1;
+    int terms = 0;
+    for (int k = 0; k < e.childCount(); ++k)
+        terms += termsOf(e.child(k));
+    return terms;
+}
+
+// Whether a polynomial of one term prints a mark of algebra: a letter, a
+// minus or a fraction bar (a plain number has no terms to count). Any node
+// but a term prints a bar or a letter.
+bool printsMathMark(const MExpression& e)
+{
+    if (e.kind() != kExpressionTerm)
+        return true;
+    const MNumber& c = e.term().coefficient();
+    return !e.term().variables().isEmpty() || c.kind() == kNumberFraction || c.kind() == kNumberMixed
+        || c.isNegative();
+}
+
+// Watches the counts of printedPolynomialCounts at the last place shown, as
+// choiceforms::MAnswerLookWatch watches the looks: a candidate that would
+// leave the answer alone in one, while at least half of the choices share
+// another value of it, is passed over there, for up to kSameFormDraws
+// candidates.
+class MCountWatch
+{
+public:
+    MCountWatch(const MMathList& answer, int lastShown, bool on)
+        : m_lastShown(lastShown)
+        , m_on(on)
+    {
+        m_choices << countsOf(answer);
+    }
+
+    bool countsAdmit(int position, const MMathObject& candidate)
+    {
+        if (!m_on || position != m_lastShown || m_passedOver >= choiceforms::kSameFormDraws)
+            return true;
+        QList<QList<QString>> made = m_choices;
+        made << countsOf(MMathList(candidate));
+        for (int look = 0; look < made.first().size(); ++look) {
+            if (answerAlone(made, look)) {
+                ++m_passedOver;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void countPlaced(const MMathObject& choice)
+    {
+        if (m_on)
+            m_choices << countsOf(MMathList(choice));
+    }
+
+private:
+    static QList<QString> countsOf(const MMathList& choice)
+    {
+        const MMathObject* object = choice.count() == 1 ? choice.at(0) : nullptr;
+        if (!object || object->type() != kMathObjectExpression)
+            return {};
+        return printedPolynomialCounts(*static_cast<const MExpression*>(object->getObject()));
+    }
+
+    // Whether the answer (the first) stands alone in the look while at
+    // least half of the choices with the look share another value of it (a
+    // lone number has no count of terms).
+    static bool answerAlone(const QList<QList<QString>>& made, int look)
+    {
+        const QString answer = made.first().value(look);
+        if (answer.isEmpty())
+            return false;
+        QHash<QString, int> counts;
+        int read = 0;
+        for (const QList<QString>& choice : made) {
+            const QString value = choice.value(look);
+            if (!value.isEmpty()) {
+                ++counts[value];
+                ++read;
+            }
+        }
+        int largest = 0;
+        for (int n : counts)
+            largest = std::max(largest, n);
+        return counts.value(answer) == 1 && largest > 1 && 2 * largest >= read;
+    }
+
+    QList<QList<QString>> m_choices;
+    int m_lastShown;
+    bool m_on;
+    int m_passedOver = 0;
+};
+
+// The watches of one question's last place shown.
+struct MLastPlaceWatches
+{
+    MLastPlaceWatches(const MExpQuestion& question, unsigned watch)
+        : looks(question.choiceAt(0), choiceforms::lastShownPosition(question), choiceforms::kSameFormDraws,
+                (watch & kWatchSigns) != 0)
+        , counts(question.choiceAt(0), choiceforms::lastShownPosition(question), (watch & kWatchCounts) != 0)
+    {
+    }
+
+    bool watchesAdmit(int position, const MMathObject& candidate)
+    {
+        return looks.admits(position, candidate) && counts.countsAdmit(position, candidate);
+    }
+
+    void watchesPlaced(const MMathObject& choice)
+    {
+        looks.placed(choice);
+        counts.countPlaced(choice);
+    }
+
+    choiceforms::MAnswerLookWatch looks;
+    MCountWatch counts;
+};
+
 // Offers next(position) at the position until the question takes one;
 // false after kRandomRedrawCap offers or at an invalid candidate. The last
 // place shown passes over, for a while, a candidate that would leave the
-// answer alone in a look (choiceforms.h).
+// answer alone in a look (choiceforms.h, and the counts where watched).
 bool placeWrongChoice(MExpQuestion& question, int position, const std::function<MExpression(int position)>& next,
-                      choiceforms::MAnswerLookWatch& looks)
+                      MLastPlaceWatches& watches)
 {
     for (int offer = 0; offer < kRandomRedrawCap; ++offer) {
         const MExpression candidate = next(position);
         if (!candidate.isValid())
             return false;
         const MMathObject choice(candidate);
-        if (looks.admits(position, choice) && question.setChoiceObject(position, choice, false)) {
-            looks.placed(choice);
+        if (watches.watchesAdmit(position, choice) && question.setChoiceObject(position, choice, false)) {
+            watches.watchesPlaced(choice);
             return true;
         }
     }
@@ -92,23 +239,35 @@ bool placeWrongChoice(MExpQuestion& question, int position, const std::function<
 
 } // namespace
 
-bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next, bool signs)
+QList<QString> printedPolynomialCounts(const MExpression& e)
 {
-    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question),
-                                        choiceforms::kSameFormDraws, signs);
+    int numbers = 0;
+    QList<int> places;
+    countNumbers(e, numbers, places);
+    std::sort(places.begin(), places.end());
+    QStringList placeTexts;
+    for (int count : places)
+        placeTexts << QString::number(count);
+    const int terms = termsOf(e);
+    return { terms > 1 || printsMathMark(e) ? QString::number(terms) : QString(), QString::number(numbers),
+             placeTexts.join(QLatin1Char(' ')) };
+}
+
+bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next, unsigned watch)
+{
+    MLastPlaceWatches watches(question, watch);
     for (int position = 1; position < kChoicesMade; ++position) {
-        if (!placeWrongChoice(question, position, next, looks))
+        if (!placeWrongChoice(question, position, next, watches))
             return false;
     }
     return true;
 }
 
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
-                                  const std::function<MExpression(int position)>& next, bool signs)
+                                  const std::function<MExpression(int position)>& next, unsigned watch)
 {
     const QString answerForm = choiceforms::printedNumberKinds(answer);
-    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question),
-                                        choiceforms::kSameFormDraws, signs);
+    MLastPlaceWatches watches(question, watch);
     std::deque<MExpression> passedOver;
     int position = 1;
     for (int draw = 0; position == 1 && draw < choiceforms::kSameFormDraws; ++draw) {
@@ -117,7 +276,7 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
             return false;
         if (choiceforms::printedNumberKinds(candidate) == answerForm
             && question.setChoiceObject(1, MMathObject(candidate), false)) {
-            looks.placed(MMathObject(candidate));
+            watches.watchesPlaced(MMathObject(candidate));
             position = 2;
         } else {
             passedOver.push_back(candidate);
@@ -128,11 +287,11 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
         while (!placed && !passedOver.empty()) {
             const MMathObject choice(passedOver.front());
             passedOver.pop_front();
-            placed = looks.admits(position, choice) && question.setChoiceObject(position, choice, false);
+            placed = watches.watchesAdmit(position, choice) && question.setChoiceObject(position, choice, false);
             if (placed)
-                looks.placed(choice);
+                watches.watchesPlaced(choice);
         }
-        if (!placed && !placeWrongChoice(question, position, next, looks))
+        if (!placed && !placeWrongChoice(question, position, next, watches))
             return false;
     }
     return true;

@@ -6,6 +6,7 @@
 // outside their controls, and the filling of the four wrong choices with
 // candidates that the question may refuse.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,24 +26,41 @@ int largestNumberOfSize(int position);
 // "±N" for the dialog's range label, N the largest number of the position.
 QString rangeText(int position);
 
+// What the last place shown watches besides the answer's looks and form
+// (choiceforms::MAnswerLookWatch), for the topics whose slips change them;
+// the flags combine.
+enum MLastPlaceWatch : unsigned {
+    kWatchLooks = 0,
+    // A leading minus, a minus and a plus between terms, each a look of its own.
+    kWatchSigns = 1u << 0,
+    // The counts a student sees at a glance (printedPolynomialCounts).
+    kWatchCounts = 1u << 1,
+};
+
+// The counts a polynomial shows as it prints, each a look: its terms, its
+// numbers (a fraction's two, none for the 1 before a letter, an exponent
+// aside) and the decimal places of those numbers (a whole number none),
+// each count once, fewest first.
+QList<QString> printedPolynomialCounts(const MExpression& e);
+
 // Offers next(position) as the wrong choice at positions 1 ... 4, again for
 // the same position while the question refuses it (equal to the answer or
 // to an earlier choice). False when one position spent kRandomRedrawCap
 // offers, or a candidate was invalid: the question then rejects itself.
-// With signs, the last place shown also passes over a candidate that would
-// leave the answer alone in its signs (a leading minus, a minus or a plus
-// between terms), for topics whose slips change a term's sign.
+// The last place shown passes over, for a while, a candidate that would
+// leave the answer alone in a look (and in what watch adds).
 bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next,
-                      bool signs = false);
+                      unsigned watch = kWatchLooks);
 
 // fillWrongChoices, except that the first wrong choice is looked for among
 // up to choiceforms::kSameFormDraws candidates in the answer's printed form
 // (choiceforms::printedNumberKinds), so that the answer is not the only
 // choice of its form; the candidates passed over are offered first at the
-// later positions, so that no error model loses its turn. With signs as for
+// later positions, so that no error model loses its turn. With watch as for
 // fillWrongChoices.
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
-                                  const std::function<MExpression(int position)>& next, bool signs = false);
+                                  const std::function<MExpression(int position)>& next,
+                                  unsigned watch = kWatchLooks);
 
 // A copy simplified with the mode, numeric fractions brought out as
 // coefficients and, with sorted, the terms in descending degree.

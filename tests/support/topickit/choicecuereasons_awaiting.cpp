@@ -20,24 +20,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     // Systems of Equations and Inequalities
     // Exponents
     // Polynomials
-    { "MAddPolynomialGenerator", "decimals, two variables, four terms each, addition",
-      "the count of decimal places",
-      "1 option case of its tests", true },
-    { "MAddPolynomialGenerator", "fractions, subtraction, no parentheses, three addends",
-      "the count of numbers",
-      "1 option case of its tests", true },
-    { "MMultiplyPolyGenerator", "fractions, two variables, monomial times trinomial",
-      "the count of numbers",
-      "1 option case of its tests", true },
-    { "MMultiplyPolyGenerator", "decimals, trinomial times binomial, any lead",
-      "the count of decimal places",
-      "1 option case of its tests", true },
-    { "MMultiplyPolyGenerator", "two variables, trinomials squared, up to 3",
-      "the count of terms",
-      "1 option case of its tests", true },
-    { "MMultiplyPolySpecialGenerator", "fractions, two variables, higher powers",
-      "the count of numbers",
-      "the answer alone in it (1 option case of its tests: 3.5 %)", true },
     // Factoring
     // Quadratic Functions
     // Radical Expressions

@@ -6,6 +6,7 @@
 #include "polynomialstopics.h"
 #include "choicelooks.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
@@ -238,6 +239,18 @@ TEST(AddPolynomialGenerator, TheAnswerSharesItsSignsTermsAndDigitsWithAWrongChoi
         EXPECT_LE(answersAloneInLooks(addPolynomialTopic(), options, 5, 300, looks, &example), 6)
             << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(AddPolynomialGenerator, TheAnswerSharesItsCountsOfTermsNumbersAndPlacesWithAWrongChoice)
+{
+    // 7.2x^4y^5 + 6.75x^2y^4 - 11.2x^3 - 7xy^2, a whole coefficient among
+    // wrong choices whose every coefficient has places, and -5x^4 +
+    // (-43/24)x^3 + ... (seven numbers) among three of eight: 5 to 7 % of
+    // the option cases' questions. Held, as printed, to the kit's share on
+    // every option case beyond the presets.
+    const QStringList looks{ choiceLookName(kLookTermCount), choiceLookName(kLookNumberCount),
+                             choiceLookName(kLookDecimalPlaces) };
+    expectNoCuesInLooks(addPolynomialTopic(), addPolynomialCases().mid(topicPresets().size()), looks, 3, 400);
 }
 
 }  // namespace maddpolynomialgenerator_test

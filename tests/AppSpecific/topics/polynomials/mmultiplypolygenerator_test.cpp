@@ -6,6 +6,7 @@
 #include "polynomialstopics.h"
 #include "choicelooks.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolygenerator.h"
@@ -228,6 +229,19 @@ TEST(MultiplyPolyGenerator, AWrongProductKeepsTheAnswersTermsAndSigns)
         }, true);
         EXPECT_LE(fewerTerms, 45) << options.name.toStdString();
     }
+}
+
+TEST(MultiplyPolyGenerator, WrongProductsKeepTheAnswersCountsOfTermsNumbersAndPlaces)
+{
+    // (9/4)x^2 - 3xy - 3y^2 (three numbers) stood among fresh products of
+    // four and five numbers; 12.975n^3 + 54.61712n^2 + 31.5364n - 51.4608
+    // alone in its places among products of other places; 3u^4 + 5u^2v^2 +
+    // 4uv^3 + 4v^4, its u^3v cancelled, among products of five terms: 5 to
+    // 8 % of the option cases' questions. Held, as printed, to the kit's
+    // share on every option case beyond the presets.
+    const QStringList looks{ choiceLookName(kLookTermCount), choiceLookName(kLookNumberCount),
+                             choiceLookName(kLookDecimalPlaces) };
+    expectNoCuesInLooks(multiplyPolyTopic(), multiplyPolyCases().mid(topicPresets().size()), looks, 3, 400);
 }
 
 }  // namespace mmultiplypolygenerator_test

@@ -5,6 +5,7 @@
 
 #include "polynomialstopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
@@ -208,6 +209,24 @@ TEST(SpecialProductGenerator, TheAnswerSharesItsSignsAndItsCountOfTermsWithAWron
         EXPECT_LE(answersAloneInLooks(specialProductTopic(), options, 5, 300, looks, &example), 6)
             << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(SpecialProductGenerator, TheAnswerSharesItsCountsOfTermsNumbersAndPlacesWithAWrongChoice)
+{
+    // (81/4)x^2 + 9xy + y^2 (three numbers) stood among (81/4)x^2 + y^2,
+    // (-81/4)x^2 + y^2 and (81/4)x^2 + (9/2)xy + y^2 in 3 % of the
+    // questions with fractions, two variables and higher powers. Held, as
+    // printed, to the kit's share (the option cases of one kind of product
+    // have their named reasons).
+    const QStringList looks{ choiceLookName(kLookTermCount), choiceLookName(kLookNumberCount),
+                             choiceLookName(kLookDecimalPlaces) };
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& options : specialProductCases()) {
+        if (options.name == QLatin1String("fractions, two variables, higher powers"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 1);
+    expectNoCuesInLooks(specialProductTopic(), cases, looks, 3, 600);
 }
 
 }  // namespace mmultiplypolyspecialgenerator_test
