@@ -252,4 +252,27 @@ TEST(MultiplyRadicalsGenerator, WrongChoicesLookLikeTheAnswer)
                            QStringLiteral("the count of numbers") });
 }
 
+TEST(MultiplyRadicalsGenerator, LetteredAndSquaredProductsKeepTheirLooksAmongTheSlips)
+{
+    // The monomials' slips (the root of the radicands' product, of their
+    // sum, the product without its root) were numbers beside an answer in
+    // x: every question of the first case; an answer whose letter went
+    // stood alone among radicals that all show it (size 0: 14 %); the
+    // square of a binomial took the slip that forgets to double the middle
+    // product, two numbers where the answer prints three (18 %).
+    const QStringList names = { QStringLiteral("monomials with variables and absolute values, always coefficients"),
+                                QStringLiteral("monomial times binomial, variables, size 0"),
+                                QStringLiteral("binomials, never coefficients, largest") };
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& options : multiplyRadicalsCases()) {
+        if (names.contains(options.name))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), names.size());
+    expectFewCuesInLooks(multiplyRadicalsTopic(),
+                         { QStringLiteral("letters"), QStringLiteral("each letter"), QStringLiteral("exponents"),
+                           QStringLiteral("the count of numbers") },
+                         cases);
+}
+
 }  // namespace mmultiplyradicalsgenerator_test

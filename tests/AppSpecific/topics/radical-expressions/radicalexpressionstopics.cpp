@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -960,12 +961,31 @@ QList<MTopicOptions> radicalEquationCases()
     return cases;
 }
 
-void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks)
+namespace {
+
+// The cues of 1,000 questions of the options (both types in turn), counted
+// once a program: several tests hold their looks to the share, and the
+// quotients and products are dear to make.
+const MGiveawayCount& cuesOf(const MTopicKitTopic& topic, const MTopicOptions& options)
 {
-    for (const MTopicOptions& options : topicPresets()) {
+    static QHash<QString, MGiveawayCount> counted;
+    const QString key = QString::fromLatin1(topic.className) + QLatin1Char('\t') + options.name;
+    auto found = counted.find(key);
+    if (found == counted.end()) {
         MGiveawayCount count;
         forEachTopicQuestion(topic, options, 1, 1000, [&](const MExpQuestion& q) { count.count(q); }, true);
         count.finish();
+        found = counted.insert(key, count);
+    }
+    return *found;
+}
+
+} // namespace
+
+void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases) {
+        const MGiveawayCount& count = cuesOf(topic, options);
         const int most = int(kGiveawayShare * count.withChoices);
         for (const QString& look : looks)
             EXPECT_LE(count.byKind.value(look), most)

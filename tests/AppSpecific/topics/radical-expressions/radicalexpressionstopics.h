@@ -38,10 +38,12 @@ double valueOf(const MExpression& e);
 void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                             const std::function<bool(const QString&)>& keepsThem);
 
-// Expects each preset's 1,000 questions (both types in turn) to show a cue
-// in none of the looks named (choicelooks.h) more often than the kit's
-// share, on either side.
-void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks);
+// Expects 1,000 questions (both types in turn) of each case, the presets
+// unless told, to show a cue in none of the looks named (choicelooks.h)
+// more often than the kit's share, on either side. A case's questions are
+// made once a program, whichever test asks first.
+void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks,
+                          const QList<MTopicOptions>& cases = topicPresets());
 
 MTopicKitTopic simplifyRadicalTopic();
 MTopicKitTopic addRadicalsTopic();
