@@ -110,9 +110,12 @@ MRadicalLooks radicalLooks(const MExpression& e)
     return looks;
 }
 
-MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExpression()>& draw, int draws)
+MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExpression()>& draw, int draws,
+                           MLookWeights weights)
 {
     const int all = MRadicalLooks().sharedWith(MRadicalLooks());
+    // Above any count of the other looks shared.
+    const int numbersWeight = weights == kNumbersFirst ? all + 1 : 0;
     MExpression best;
     best.clear();
     int bestShared = -1;
@@ -121,12 +124,13 @@ MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExp
         const MRadicalLooks looks = radicalLooks(candidate);
         if (!looks.valid)
             continue;
-        const int shared = looks.sharedWith(answer);
+        const int alike = looks.sharedWith(answer);
+        const int shared = alike + (looks.numbers == answer.numbers ? numbersWeight : 0);
         if (shared > bestShared) {
             bestShared = shared;
             best = std::move(candidate);
         }
-        if (shared == all)
+        if (alike == all)
             break;
     }
     return best;

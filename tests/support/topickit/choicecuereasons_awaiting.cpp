@@ -81,11 +81,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       true, MCueSide::kWrong },
     // Quadratic Functions
     // Radical Expressions
-    { "MDivideRadicalsGenerator",
-      "binomial over monomial, variables, always coefficients|monomial over binomial with variables, never "
-      "coefficients, size 7",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (2 option cases of its tests, 7.1 %, 2.2 %)", true },
     // Rational Expressions
     { "MSimplifyRationalExpGenerator", "more than two, simplify, size 8",
       "the count of numbers",

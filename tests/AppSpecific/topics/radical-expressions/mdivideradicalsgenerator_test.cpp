@@ -208,6 +208,22 @@ TEST(DivideRadicalsGenerator, WrongChoicesLookLikeTheAnswer)
                            QStringLiteral("a minus between terms") });
 }
 
+TEST(DivideRadicalsGenerator, LetteredQuotientsPrintAsManyNumbersAsTheirWrongChoices)
+{
+    // With variables in every case, not only on Hard: the answer alone in
+    // its count of numbers (binomials over monomials with coefficients 7 %,
+    // monomials over binomials 2 %).
+    const QStringList names = { QStringLiteral("binomial over monomial, variables, always coefficients"),
+                                QStringLiteral("monomial over binomial with variables, never coefficients, size 7") };
+    QList<MTopicOptions> cases;
+    for (const MTopicOptions& options : divideRadicalsCases()) {
+        if (names.contains(options.name))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), names.size());
+    expectFewCuesInLooks(divideRadicalsTopic(), { QStringLiteral("the count of numbers") }, cases);
+}
+
 TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
 {
     // Integer monomials against radicals of equal value: 2x^2 - 2 root(x^4).
