@@ -42,7 +42,7 @@ std::unique_ptr<MExpQuestion> question(G& set)
 
 TEST(DivideRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectKitChecks(divideRadicalsTopic(), divideRadicalsCases());
+    expectRadicalKitChecks(divideRadicalsTopic(), divideRadicalsCases());
 }
 
 TEST(DivideRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
@@ -248,9 +248,9 @@ TEST(DivideRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 {
     // A root-free or whole quotient stood alone among the others.
     for (const MTopicOptions& options : divideRadicalsCases()) {
-        QString lonely;
-        const double share = loneAnswerFormShare(divideRadicalsTopic(), options, 1000, &lonely);
-        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+        const MChoiceFormCount& forms = radicalCaseCount(divideRadicalsTopic(), options).forms;
+        EXPECT_LE(forms.loneShare(), kLoneAnswerFormLimit) << options.name.toStdString() << ": "
+                                                           << forms.lonely.toStdString();
     }
 }
 

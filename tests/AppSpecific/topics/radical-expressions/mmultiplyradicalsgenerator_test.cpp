@@ -53,7 +53,7 @@ bool hasChoiceOfValue(const MExpQuestion& q, double value)
 
 TEST(MultiplyRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectKitChecks(multiplyRadicalsTopic(), multiplyRadicalsCases());
+    expectRadicalKitChecks(multiplyRadicalsTopic(), multiplyRadicalsCases());
 }
 
 TEST(MultiplyRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)

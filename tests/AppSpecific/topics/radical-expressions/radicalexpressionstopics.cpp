@@ -336,11 +336,8 @@ void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptio
     for (const MTopicOptions& options : cases) {
         if (keepsThem(options.name))
             continue;
-        forEachTopicQuestion(topic, options, 7, 200, [&](const MExpQuestion& q) {
-            for (int i = 0; i < q.getNumChoices(); ++i)
-                EXPECT_FALSE(expressionIn(q.choiceAt(i)).containsKind(kExpressionAbsoluteValue))
-                    << options.name.toStdString() << ": " << printedText(q.choiceAt(i)).toStdString();
-        });
+        const MRadicalCaseCount& count = radicalCaseCount(topic, options);
+        EXPECT_EQ(count.absoluteValues, 0) << options.name.toStdString() << ": " << count.absoluteExample.toStdString();
     }
 }
 
@@ -963,29 +960,67 @@ QList<MTopicOptions> radicalEquationCases()
 
 namespace {
 
-// The cues of 1,000 questions of the options (both types in turn), counted
-// once a program: several tests hold their looks to the share, and the
-// quotients and products are dear to make.
-const MGiveawayCount& cuesOf(const MTopicKitTopic& topic, const MTopicOptions& options)
+constexpr int kCaseQuestions = 1000;
+
+QHash<QString, MRadicalCaseCount>& caseCounts()
 {
-    static QHash<QString, MGiveawayCount> counted;
-    const QString key = QString::fromLatin1(topic.className) + QLatin1Char('\t') + options.name;
-    auto found = counted.find(key);
-    if (found == counted.end()) {
-        MGiveawayCount count;
-        forEachTopicQuestion(topic, options, 1, 1000, [&](const MExpQuestion& q) { count.count(q); }, true);
-        count.finish();
-        found = counted.insert(key, count);
+    static QHash<QString, MRadicalCaseCount> counts;
+    return counts;
+}
+
+QString caseKey(const char* className, const MTopicOptions& options)
+{
+    return QString::fromLatin1(className) + QLatin1Char('\t') + options.name;
+}
+
+// Counts the question into its case's count until that has its 1,000.
+void countCaseQuestion(MRadicalCaseCount& count, const MExpQuestion& q)
+{
+    if (count.questions >= kCaseQuestions)
+        return;
+    count.cues.count(q);
+    countChoiceForm(count.forms, q);
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (!expressionIn(q.choiceAt(i)).containsKind(kExpressionAbsoluteValue))
+            continue;
+        if (count.absoluteValues++ == 0)
+            count.absoluteExample = printedText(q.choiceAt(i));
     }
-    return *found;
+    if (++count.questions == kCaseQuestions)
+        count.cues.finish();
 }
 
 } // namespace
 
+MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic)
+{
+    const char* const className = topic.className;
+    return [className](const MTopicOptions& options, const MExpQuestion& q) {
+        countCaseQuestion(caseCounts()[caseKey(className, options)], q);
+    };
+}
+
+void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    expectKitChecks(topic, cases, radicalCaseCounter(topic));
+}
+
+const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options)
+{
+    MRadicalCaseCount& count = caseCounts()[caseKey(topic.className, options)];
+    if (count.questions < kCaseQuestions) {
+        count = MRadicalCaseCount();
+        forEachTopicQuestion(topic, options, 1, kCaseQuestions, [&](const MExpQuestion& q) { countCaseQuestion(count, q); },
+                             true);
+        EXPECT_EQ(count.questions, kCaseQuestions) << options.name.toStdString();
+    }
+    return count;
+}
+
 void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks, const QList<MTopicOptions>& cases)
 {
     for (const MTopicOptions& options : cases) {
-        const MGiveawayCount& count = cuesOf(topic, options);
+        const MGiveawayCount& count = radicalCaseCount(topic, options).cues;
         const int most = int(kGiveawayShare * count.withChoices);
         for (const QString& look : looks)
             EXPECT_LE(count.byKind.value(look), most)
