@@ -56,7 +56,7 @@ namespace {
 const int kLargestNumbers[radicals::kSizeCount] = { 3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100 };
 constexpr int kLeastExponentLimit = 4;
 constexpr int kExponentDivisor = 3;
-constexpr int kLargestComplexity = 3;
+constexpr int kLargestComplexity = kBinomialOverBinomial;
 constexpr int kLargestCoefficientMode = 2;
 const int kCoefficientPercents[] = { 0, 50, 100 };
 constexpr int kVariablesOnlyChance = 20;
@@ -88,8 +88,6 @@ constexpr int kMostNumbersOverMonomial = 5;
 // A rationalised answer's signs are looks of their own: √5 - √2 stood alone
 // among sums.
 constexpr bool kSignLooks = true;
-
-enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBinomial, kBinomialOverBinomial };
 
 bool simplifiesToZero(const MExpression& e)
 {

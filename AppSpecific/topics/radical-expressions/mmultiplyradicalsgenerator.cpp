@@ -55,7 +55,7 @@ namespace {
 
 const int kLargestNumbers[radicals::kSizeCount] = { 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100 };
 constexpr int kQuestionTrailingSpace = 800;
-constexpr int kLargestComplexity = 2;
+constexpr int kLargestComplexity = kBinomialTimesBinomial;
 constexpr int kLargestCoefficientMode = 2;
 // The coefficient chances of "never", "sometimes" and "always".
 const int kCoefficientPercents[] = { 0, 40, 100 };
@@ -365,9 +365,9 @@ bool MMultiplyRadicalsGenerator::makeProduct(const MMultiplyRadicalsFields& o, M
         s[v] = 0;
     s[0] = d.options.complexity;
     bool made = false;
-    if (d.options.complexity == 0)
+    if (d.options.complexity == kMonomialTimesMonomial)
         made = makeMonomialTimesMonomial(d, question, s, budget);
-    else if (d.options.complexity == 1)
+    else if (d.options.complexity == kMonomialTimesBinomial)
         made = makeMonomialTimesBinomial(d, question, s, budget);
     else
         made = makeBinomialTimesBinomial(d, question, s, budget);
@@ -378,9 +378,9 @@ bool MMultiplyRadicalsGenerator::makeProduct(const MMultiplyRadicalsFields& o, M
 MExpression MMultiplyRadicalsGenerator::wrongCandidate(const MRadicalProductDraw& d, MAttemptBudget& budget)
 {
     MExpression candidate;
-    if (d.options.complexity == 0) {
+    if (d.options.complexity == kMonomialTimesMonomial) {
         candidate = freeRadical(d, kSquareFreeMonomialPercent, kMonomialLimit);
-    } else if (d.options.complexity == 1 && randomChance(kOtherProductChance)) {
+    } else if (d.options.complexity == kMonomialTimesBinomial && randomChance(kOtherProductChance)) {
         // Another product of the question's kind, worked: random sums hold
         // neither a bare root nor the integer monomial's powers, which the
         // answers of small numbers often show.
@@ -391,7 +391,7 @@ MExpression MMultiplyRadicalsGenerator::wrongCandidate(const MRadicalProductDraw
         if (!makeMonomialTimesBinomial(other, otherProduct, unused, own))
             return radicals::noCandidate();
         candidate = otherProduct;
-    } else if (d.options.complexity == 1 || randomChance(kSumCandidateChance)) {
+    } else if (d.options.complexity == kMonomialTimesBinomial || randomChance(kSumCandidateChance)) {
         const MExpression second = randomChance(chance::kHalf) ? freeRadical(d, kSumPercent, kMonomialLimit)
                                                                : integerMonomial(d, 1);
         candidate = sum(freeRadical(d, kSumPercent, kMonomialLimit), second);
