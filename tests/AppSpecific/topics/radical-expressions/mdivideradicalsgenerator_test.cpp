@@ -215,11 +215,7 @@ TEST(DivideRadicalsGenerator, LetteredQuotientsPrintAsManyNumbersAsTheirWrongCho
     // monomials over binomials 2 %).
     const QStringList names = { QStringLiteral("binomial over monomial, variables, always coefficients"),
                                 QStringLiteral("monomial over binomial with variables, never coefficients, size 7") };
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& options : divideRadicalsCases()) {
-        if (names.contains(options.name))
-            cases << options;
-    }
+    const QList<MTopicOptions> cases = casesNamed(divideRadicalsCases(), names);
     ASSERT_EQ(cases.size(), names.size());
     expectFewCuesInLooks(divideRadicalsTopic(), { QStringLiteral("the count of numbers") }, cases);
 }

@@ -263,11 +263,7 @@ TEST(MultiplyRadicalsGenerator, LetteredAndSquaredProductsKeepTheirLooksAmongThe
     const QStringList names = { QStringLiteral("monomials with variables and absolute values, always coefficients"),
                                 QStringLiteral("monomial times binomial, variables, size 0"),
                                 QStringLiteral("binomials, never coefficients, largest") };
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& options : multiplyRadicalsCases()) {
-        if (names.contains(options.name))
-            cases << options;
-    }
+    const QList<MTopicOptions> cases = casesNamed(multiplyRadicalsCases(), names);
     ASSERT_EQ(cases.size(), names.size());
     expectFewCuesInLooks(multiplyRadicalsTopic(),
                          { QStringLiteral("letters"), QStringLiteral("each letter"), QStringLiteral("exponents"),

@@ -6,6 +6,7 @@
 // readers the rules share.
 
 #include "topickit.h"
+#include "lookcues.h"
 #include "topicchecks.h"
 #include "AppSpecific/topics/loneanswerform.h"
 #include "AppSpecific/topics/topicsets.h"
