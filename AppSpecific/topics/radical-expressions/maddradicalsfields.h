@@ -6,6 +6,9 @@
 
 #include <QtGlobal>
 
+// The radicals summed, as the complexity option numbers them.
+enum MAddRadicalsComplexity { kTwoRadicals = 0, kThreeRadicals = 1, kFourRadicals = 2 };
+
 struct MAddRadicalsFields
 {
     qint32 useMultipleChoice = 0;

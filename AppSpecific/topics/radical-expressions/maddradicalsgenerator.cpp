@@ -43,7 +43,7 @@ const char* const MAddRadicalsGenerator::kDescription = "Adding and Subtracting 
 namespace {
 
 constexpr int kLikeTermChance = 40;
-constexpr int kLargestComplexity = 2;
+constexpr int kLargestComplexity = kFourRadicals;
 // The chances of the reorderings of three and four terms.
 constexpr int kThreeTermMoveChance = 66;
 constexpr int kFourTermMoveChance = 75;
@@ -156,7 +156,7 @@ bool MAddRadicalsGenerator::makeRadicalSum(const MAddRadicalsFields& o, MRadical
         std::swap(radicandCodes[a], radicandCodes[b]);
         std::swap(coefficientCodes[a], coefficientCodes[b]);
     };
-    if (complexity == 1 && randomChance(kThreeTermMoveChance)) {
+    if (complexity == kThreeRadicals && randomChance(kThreeTermMoveChance)) {
         swapTerms(2, randomChance(chance::kHalf) ? 0 : 1);
     } else if (complexity == kLargestComplexity && randomChance(kFourTermMoveChance)) {
         if (randomChance(kFourTermSecondLastChance))
@@ -172,7 +172,7 @@ bool MAddRadicalsGenerator::makeRadicalSum(const MAddRadicalsFields& o, MRadical
     for (int t = 1; t < used; ++t)
         made.sum.addInPlace(terms[t]);
     // Two radicals fill four values; three or four the first three terms' six.
-    const int signedTerms = complexity == 0 ? 2 : 3;
+    const int signedTerms = complexity == kTwoRadicals ? 2 : 3;
     for (int t = 0; t < signedTerms; ++t) {
         made.signature[2 * t] = radicandCodes[t];
         made.signature[2 * t + 1] = coefficientCodes[t];

@@ -6,6 +6,14 @@
 
 #include <QtGlobal>
 
+// What is divided by what, as the complexity option numbers it.
+enum MDivideRadicalsComplexity {
+    kMonomialOverMonomial = 0,
+    kBinomialOverMonomial = 1,
+    kMonomialOverBinomial = 2,
+    kBinomialOverBinomial = 3
+};
+
 struct MDivideRadicalsFields
 {
     qint32 useMultipleChoice = 0;

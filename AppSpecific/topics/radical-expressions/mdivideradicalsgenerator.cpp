@@ -56,7 +56,7 @@ namespace {
 const int kLargestNumbers[radicals::kSizeCount] = { 3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100 };
 constexpr int kLeastExponentLimit = 4;
 constexpr int kExponentDivisor = 3;
-constexpr int kLargestComplexity = 3;
+constexpr int kLargestComplexity = kBinomialOverBinomial;
 constexpr int kLargestCoefficientMode = 2;
 const int kCoefficientPercents[] = { 0, 50, 100 };
 constexpr int kVariablesOnlyChance = 20;
@@ -82,11 +82,12 @@ constexpr int kAnswerCandidateChance = 75;
 constexpr int kVariablesLookDraws = 30;
 // Quotients drawn for each wrong choice, fewer with variables for the same reason.
 constexpr int kVariablesQuotientDraws = 30;
+// The most numbers a binomial over a monomial prints, simplified: two
+// terms of a coefficient and a radicand each, over one number.
+constexpr int kMostNumbersOverMonomial = 5;
 // A rationalised answer's signs are looks of their own: √5 - √2 stood alone
 // among sums.
 constexpr bool kSignLooks = true;
-
-enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBinomial, kBinomialOverBinomial };
 
 bool simplifiesToZero(const MExpression& e)
 {
@@ -351,14 +352,28 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
     // Each of the other quotients is, of a few drawn, the one that looks most
     // like the answer: quotients printing more or fewer numbers, or no
     // exponent beside an answer with one, stood apart.
+    // Quotients printing more or fewer numbers than the answer come last
+    // (but over a binomial numerator and denominator, whose choices print
+    // many numbers, where the answer alone without an exponent stood out
+    // then), and over a monomial none prints more numbers than an answer
+    // can: the reciprocal of two radicals over one, rationalised, prints
+    // six, which only wrong choices took.
+    const radicals::MLookWeights weights =
+        o.complexity == kBinomialOverBinomial ? radicals::kEveryLookAlike : radicals::kNumbersFirst;
     bool reciprocalNext = randomChance(kReciprocalChance);
     const radicals::MRadicalLooks answerLooks = radicals::radicalLooks(answer);
+    const auto offered = [&](MExpression candidate) {
+        if (o.complexity == kBinomialOverMonomial
+            && radicals::radicalLooks(candidate).numbers > kMostNumbersOverMonomial)
+            return radicals::noCandidate();
+        return candidate;
+    };
     int offers = 0;
     const int lookDraws = o.useVariables != 0 ? kVariablesQuotientDraws : radicals::kLookDraws;
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (std::exchange(reciprocalNext, false))
             return simplifiesToZero(n) ? radicals::noCandidate()
-                             : radicals::simplifiedAnswer(topicexpr::quotient(d, n), keepAbsolute);
+                             : offered(radicals::simplifiedAnswer(topicexpr::quotient(d, n), keepAbsolute));
         return radicals::closestInLooks(answerLooks, [&]() {
             MExpression top;
             MExpression bottom;
@@ -368,10 +383,10 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
             if (!makeQuotient(o, top, bottom, other, otherAnswer, unused, false, budget, nullptr, &letters))
                 return radicals::noCandidate();
             if (randomChance(kAnswerCandidateChance))
-                return otherAnswer;
+                return offered(otherAnswer);
             return simplifiesToZero(top) ? radicals::noCandidate()
-                               : radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute);
-        }, offers++ < radicals::kLookedOffers ? lookDraws : 1);
+                               : offered(radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute));
+        }, offers++ < radicals::kLookedOffers ? lookDraws : 1, weights);
     }, o.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws, kSignLooks);
     return finishQuestion(question, body, sound && !budget.exhausted());
 }

@@ -14,7 +14,7 @@ namespace {
 // Every preset keeps L = 5, coefficients "sometimes" and no absolute values.
 constexpr qint32 kPresetSize = 2;
 constexpr qint32 kPresetCoefficients = 1;
-constexpr qint32 kFirstBinomialDenominator = 2;
+constexpr qint32 kFirstBinomialDenominator = kMonomialOverBinomial;
 
 // The presets' values; the question type stays.
 using Fields = MDivideRadicalsFields;
@@ -67,7 +67,7 @@ void MDivideRadicalsOptions::followOptions()
         m_ui->IDC_USEVARS->setEnabled(true);
     } else {
         m_ui->IDC_MUSTMULT->setEnabled(true);
-        const bool variablesAllowed = m_ui->IDC_MUSTMULT->isChecked() || complexity != 0;
+        const bool variablesAllowed = m_ui->IDC_MUSTMULT->isChecked() || complexity != kMonomialOverMonomial;
         if (!variablesAllowed)
             m_ui->IDC_USEVARS->setChecked(false);
         m_ui->IDC_USEVARS->setEnabled(variablesAllowed);

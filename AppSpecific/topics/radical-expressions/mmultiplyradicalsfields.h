@@ -6,6 +6,9 @@
 
 #include <QtGlobal>
 
+// What is multiplied by what, as the complexity option numbers it.
+enum MMultiplyRadicalsComplexity { kMonomialTimesMonomial = 0, kMonomialTimesBinomial = 1, kBinomialTimesBinomial = 2 };
+
 struct MMultiplyRadicalsFields
 {
     qint32 useMultipleChoice = 0;

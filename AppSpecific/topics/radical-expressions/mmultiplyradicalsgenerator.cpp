@@ -35,6 +35,8 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
 #include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
@@ -53,7 +55,7 @@ namespace {
 
 const int kLargestNumbers[radicals::kSizeCount] = { 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100 };
 constexpr int kQuestionTrailingSpace = 800;
-constexpr int kLargestComplexity = 2;
+constexpr int kLargestComplexity = kBinomialTimesBinomial;
 constexpr int kLargestCoefficientMode = 2;
 // The coefficient chances of "never", "sometimes" and "always".
 const int kCoefficientPercents[] = { 0, 40, 100 };
@@ -70,6 +72,7 @@ constexpr int kMonomialFactors = 3;
 constexpr int kSquareFreeMonomialPercent = 85;
 constexpr int kSumPercent = 20;
 constexpr int kSumCandidateChance = 55;
+constexpr int kOtherProductChance = 50;
 // A product's signs are looks of their own: an answer with a minus
 // between its terms stood alone among sums.
 constexpr bool kSignLooks = true;
@@ -77,6 +80,39 @@ constexpr bool kSignLooks = true;
 bool isSquareFree(int n)
 {
     return largestSquareFactor(n) == 1;
+}
+
+// A radical's coefficient (1 when it has none).
+MExpression coefficientPart(const MExpression& radical)
+{
+    if (radical.kind() == kExpressionProduct) {
+        for (int k = 0; k < radical.childCount(); ++k) {
+            if (radical.child(k).kind() != kExpressionRoot)
+                return radical.child(k);
+        }
+    }
+    return MExpression(1);
+}
+
+// The letter's power under a radical's root (1 when it has none): its
+// radicand with the number taken out.
+MExpression letterPart(const MExpression& radical)
+{
+    if (radical.kind() == kExpressionProduct) {
+        for (int k = 0; k < radical.childCount(); ++k) {
+            if (radical.child(k).kind() == kExpressionRoot)
+                return letterPart(radical.child(k));
+        }
+        return MExpression(1);
+    }
+    if (radical.kind() != kExpressionRoot || radical.childCount() < 2)
+        return MExpression(1);
+    MExpression letters(radical.child(1));
+    if (letters.kind() != kExpressionTerm)
+        return MExpression(1);
+    MTerm term = letters.term();
+    term.setCoefficient(MNumber(1));
+    return MExpression(term);
 }
 
 } // namespace
@@ -169,16 +205,23 @@ bool MMultiplyRadicalsGenerator::makeMonomialTimesMonomial(MRadicalProductDraw& 
     const MExpression first = radicalOn(d, a * g, kMonomialLimit, &s[1], &s[2]);
     const MExpression second = radicalOn(d, b * f, kMonomialLimit, &s[3], &s[4]);
     question = product(first, second);
-    const int all = a * g * b * f;
-    d.work[0] = MExpression(kExpressionRoot, MExpression(2), MExpression(all));
-    d.work[0].simplify(kSimplifyStandard);
-    d.work[1] = MExpression(kExpressionRoot, MExpression(2), MExpression(a * g + b * f));
-    d.work[1].simplify(kSimplifyStandard);
-    d.work[2] = MExpression(all);
-    return first.isValid() && second.isValid();
+    if (!first.isValid() || !second.isValid())
+        return false;
+    // The slips keep the letter as the radicals carry it, its powers
+    // multiplied as the answer's are, and the last two the coefficients'
+    // product: the numbers' slips beside an answer in x, with no letter and
+    // no coefficient, were struck out at a glance.
+    const MExpression letters = product(letterPart(first), letterPart(second));
+    const MExpression coefficients = product(coefficientPart(first), coefficientPart(second));
+    d.work[0] = radicals::squareRoot(product(MExpression(a * g * b * f), letters));
+    d.work[1] = product(coefficients, radicals::squareRoot(product(MExpression(a * g + b * f), letters)));
+    d.work[2] = product(coefficients, product(MExpression(a * g * b * f), letters));
+    for (int w = 0; w < 3; ++w)
+        d.work[w].simplify(kSimplifyStandard);
+    return true;
 }
 
-bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(const MRadicalProductDraw& d, MExpression& question,
+bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(MRadicalProductDraw& d, MExpression& question,
                                                            qint32 s[6], MAttemptBudget& budget)
 {
     const int l = d.largest;
@@ -208,7 +251,23 @@ bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(const MRadicalProduct
     if (randomChance(chance::kHalf))
         std::swap(first, second);
     question = product(monomial, sum(first, second));
-    return monomial.isValid() && first.isValid() && second.isValid();
+    if (!monomial.isValid() || !first.isValid() || !second.isValid())
+        return false;
+    // The monomial multiplied into one term only, where that slip looks
+    // in every way like the answer: random sums, whose radicals all carry
+    // a number and no power of the letter, stood apart from answers with a
+    // bare root or the integer monomial's power.
+    const bool keepAbsolute = d.options.useAbsoluteValues != 0;
+    const radicals::MRadicalLooks answerLooks =
+        radicals::radicalLooks(radicals::simplifiedAnswer(question, keepAbsolute));
+    const int all = radicals::MRadicalLooks().sharedWith(radicals::MRadicalLooks());
+    int placed = 0;
+    for (const MExpression& slip : { sum(product(monomial, first), second), sum(first, product(monomial, second)) }) {
+        MExpression simplified = radicals::simplifiedAnswer(slip, keepAbsolute);
+        if (radicals::radicalLooks(simplified).sharedWith(answerLooks) == all)
+            d.work[placed++] = simplified;
+    }
+    return true;
 }
 
 bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MRadicalProductDraw& d, MExpression& question, qint32 s[6],
@@ -257,15 +316,30 @@ bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MRadicalProductDraw& 
     const bool keepAbsolute = d.options.useAbsoluteValues != 0;
     const radicals::MRadicalLooks answerLooks =
         radicals::radicalLooks(radicals::simplifiedAnswer(question, keepAbsolute));
+    // A square also takes the middle product's sign turned, (a - b)^2 for
+    // (a + b)^2, and its slips are first of all those that print as many
+    // numbers as the answer: without coefficients the slip that forgets
+    // to double, 77 + √670 beside 77 + 2√670, printed two numbers where no
+    // answer did.
+    const bool squared = question.kind() == kExpressionPower;
+    const MExpression minusOne(-1);
     const MExpression slips[] = { sum(product(x1, x2), product(y1, y2)),
                                   sum(sum(product(x1, x2), product(x1, y2)), product(y1, y2)),
                                   sum(sum(product(x1, x2), product(y1, x2)), product(y1, y2)),
-                                  sum(sum(sum(product(x1, x2), product(x1, y2)), product(MExpression(-1), product(y1, x2))),
+                                  sum(sum(sum(product(x1, x2), product(x1, y2)), product(minusOne, product(y1, x2))),
+                                      product(y1, y2)),
+                                  sum(sum(sum(product(x1, x2), product(minusOne, product(x1, y2))),
+                                          product(minusOne, product(y1, x2))),
                                       product(y1, y2)) };
+    constexpr int kSquareSlips = 5;
+    constexpr int kOtherSlips = 4;
+    constexpr int kSameNumbersFirst = 100;
     int mostShared = -1;
-    for (const MExpression& slip : slips) {
+    for (int k = 0; k < (squared ? kSquareSlips : kOtherSlips); ++k) {
+        const MExpression& slip = slips[k];
+        const radicals::MRadicalLooks looks = radicals::radicalLooks(radicals::simplifiedAnswer(slip, keepAbsolute));
         const int shared =
-            radicals::radicalLooks(radicals::simplifiedAnswer(slip, keepAbsolute)).sharedWith(answerLooks);
+            looks.sharedWith(answerLooks) + (squared && looks.numbers == answerLooks.numbers ? kSameNumbersFirst : 0);
         if (shared > mostShared) {
             mostShared = shared;
             d.work[0] = slip;
@@ -291,9 +365,9 @@ bool MMultiplyRadicalsGenerator::makeProduct(const MMultiplyRadicalsFields& o, M
         s[v] = 0;
     s[0] = d.options.complexity;
     bool made = false;
-    if (d.options.complexity == 0)
+    if (d.options.complexity == kMonomialTimesMonomial)
         made = makeMonomialTimesMonomial(d, question, s, budget);
-    else if (d.options.complexity == 1)
+    else if (d.options.complexity == kMonomialTimesBinomial)
         made = makeMonomialTimesBinomial(d, question, s, budget);
     else
         made = makeBinomialTimesBinomial(d, question, s, budget);
@@ -304,9 +378,20 @@ bool MMultiplyRadicalsGenerator::makeProduct(const MMultiplyRadicalsFields& o, M
 MExpression MMultiplyRadicalsGenerator::wrongCandidate(const MRadicalProductDraw& d, MAttemptBudget& budget)
 {
     MExpression candidate;
-    if (d.options.complexity == 0) {
+    if (d.options.complexity == kMonomialTimesMonomial) {
         candidate = freeRadical(d, kSquareFreeMonomialPercent, kMonomialLimit);
-    } else if (d.options.complexity == 1 || randomChance(kSumCandidateChance)) {
+    } else if (d.options.complexity == kMonomialTimesBinomial && randomChance(kOtherProductChance)) {
+        // Another product of the question's kind, worked: random sums hold
+        // neither a bare root nor the integer monomial's powers, which the
+        // answers of small numbers often show.
+        MRadicalProductDraw other = d;
+        MExpression otherProduct;
+        qint32 unused[6] = { 0, 0, 0, 0, 0, 0 };
+        MAttemptBudget own;
+        if (!makeMonomialTimesBinomial(other, otherProduct, unused, own))
+            return radicals::noCandidate();
+        candidate = otherProduct;
+    } else if (d.options.complexity == kMonomialTimesBinomial || randomChance(kSumCandidateChance)) {
         const MExpression second = randomChance(chance::kHalf) ? freeRadical(d, kSumPercent, kMonomialLimit)
                                                                : integerMonomial(d, 1);
         candidate = sum(freeRadical(d, kSumPercent, kMonomialLimit), second);
@@ -355,11 +440,16 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion(const MMultiplyRadicalsField
     int nextWork = 0;
     int offers = 0;
     const radicals::MRadicalLooks answerLooks = radicals::radicalLooks(answer);
+    // An answer whose letter went (its power drawn as 0) among random
+    // radicals that all show it stood apart: those are drawn without it.
+    MRadicalProductDraw candidates = d;
+    if (answerLooks.letters.isEmpty())
+        candidates.variable = MExpression(1);
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (nextWork < kWorkCount && !d.work[nextWork].isEquivalentTo(MExpression(0)))
             return radicals::simplifiedAnswer(d.work[nextWork++], d.options.useAbsoluteValues != 0);
         nextWork = kWorkCount;
-        return radicals::closestInLooks(answerLooks, [&]() { return wrongCandidate(d, budget); },
+        return radicals::closestInLooks(answerLooks, [&]() { return wrongCandidate(candidates, budget); },
                                         offers++ < radicals::kLookedOffers ? radicals::kLookDraws : 1);
     }, choiceforms::kSameFormDraws, kSignLooks);
     question->setTrailingSpace(kQuestionTrailingSpace);

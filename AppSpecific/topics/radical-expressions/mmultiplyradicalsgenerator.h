@@ -6,12 +6,17 @@
 // both come out equal). The answer is the engine's standard form, its
 // absolute values dropped unless the options keep them. Monomial times
 // monomial first offers the root of the radicands' product, the root of
-// their sum and their plain product as wrong choices; binomial times
-// binomial the sum of the first terms' and the last terms' products (or,
-// where that looks less like the answer, the products with one middle
-// product forgotten or its sign turned); the rest are random radicals (or
-// sums and products of them) of the same size, each the one of a few draws
-// that looks most like the answer.
+// their sum and their plain product as wrong choices, each with the
+// radicals' letter (the last two with their coefficients' product too);
+// monomial times binomial the monomial multiplied into one term only,
+// where that looks in every way like the answer; binomial times binomial
+// the sum of the first terms' and the last terms' products (or, where that
+// looks less like the answer, the products with one middle product
+// forgotten or its sign turned, and for a square both middle signs
+// turned); the rest are random radicals (or sums and products of them, or
+// other products of the question's kind worked) of the same size, in the
+// answer's letter or, where its letter went, in none, each the one of a
+// few draws that looks most like the answer.
 //
 // The options live twice (mmultiplyradicalsfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.
@@ -75,7 +80,7 @@ private:
     static void writeOptionTexts(const MMultiplyRadicalsFields& options, MSetTexts& texts);
     static bool makeMonomialTimesMonomial(MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
                                           MAttemptBudget& budget);
-    static bool makeMonomialTimesBinomial(const MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
+    static bool makeMonomialTimesBinomial(MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
                                           MAttemptBudget& budget);
     static bool makeBinomialTimesBinomial(MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
                                           MAttemptBudget& budget);

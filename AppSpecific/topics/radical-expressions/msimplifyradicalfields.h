@@ -6,6 +6,9 @@
 
 #include <QtGlobal>
 
+// The letters under the root, as the option numbers them.
+enum MSimplifyRadicalLetterCount { kNoLetters = 0, kOneLetter = 1, kTwoLetters = 2, kThreeLetters = 3 };
+
 struct MSimplifyRadicalFields
 {
     qint32 useMultipleChoice = 0;

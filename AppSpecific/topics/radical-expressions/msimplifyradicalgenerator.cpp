@@ -41,7 +41,7 @@ const char* const MSimplifyRadicalGenerator::kDescription = "Simplifying Radical
 namespace {
 
 constexpr int kUnsimplifiedPercent = 10;
-constexpr int kLargestVariableCount = 3;
+constexpr int kLargestVariableCount = kThreeLetters;
 // Wrong choices drawn like the question before the fallback draws start.
 constexpr int kPlainWrongDraws = 30;
 constexpr int kFallbackLeastNumber = 5;
@@ -104,7 +104,7 @@ int MSimplifyRadicalGenerator::largestNumber(qint32 numberSize)
 
 void MSimplifyRadicalGenerator::writeOptionTexts(const MSimplifyRadicalFields& o, MSetTexts& texts)
 {
-    texts.directions = o.useAbsoluteValues != 0 && o.numVariables > 0 ? radicals::kAbsoluteDirections
+    texts.directions = o.useAbsoluteValues != 0 && o.numVariables > kNoLetters ? radicals::kAbsoluteDirections
                                                                        : radicals::kSimplifyDirections;
 }
 
@@ -133,11 +133,11 @@ MRadicalLetters lettersShown(const MRadicalLetters& letters, const QString& show
 MRadicalLetters MSimplifyRadicalGenerator::pickVariables(int count)
 {
     MRadicalLetters letters;
-    if (count == 1)
+    if (count == kOneLetter)
         letters.first = randomVariable();
-    else if (count == 2)
+    else if (count == kTwoLetters)
         randomVariablePair(letters.first, letters.second);
-    else if (count == kLargestVariableCount)
+    else if (count == kThreeLetters)
         randomVariableTriple(letters.first, letters.second, letters.third);
     return letters;
 }

@@ -54,7 +54,7 @@ void MSimplifyRadicalOptions::dataExchange(MExchangeContext& context)
 void MSimplifyRadicalOptions::followOptions()
 {
     m_ui->rangeLabel->setText(plusMinusLabel(MSimplifyRadicalGenerator::largestNumber(numberSize)));
-    m_ui->IDC_USEABS->setEnabled(numVariables != 0);
+    m_ui->IDC_USEABS->setEnabled(numVariables != kNoLetters);
 }
 
 void MSimplifyRadicalOptions::setEasyOptions()

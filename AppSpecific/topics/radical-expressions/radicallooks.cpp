@@ -1,8 +1,10 @@
-// The looks are read from the expression tree as it prints: a term shows its
-// coefficient unless that is 1 or -1 beside a letter, and a fraction as two
-// numbers over a bar; an exponent and a root's index are marks, not
-// numbers; the signs are read as the shared choice looks read them
-// (topicsupport/choiceforms.h).
+// The looks are read as the shared choice looks read them
+// (topicsupport/choiceforms.h): a root, a fraction bar, an exponent (a root's
+// index is none), absolute-value bars and the signs. Read here are what
+// that reader has not: the count of numbers as printed (a term shows its
+// coefficient unless that is 1 or -1 beside a letter, a fraction two
+// numbers over its bar, an exponent or a root's index none), the letters
+// and the top-level terms.
 
 #include "radicallooks.h"
 
@@ -29,45 +31,25 @@ bool isUnitNumber(const MExpression& e)
         && (e.term().coefficient().isInteger(1) || e.term().coefficient().isInteger(-1));
 }
 
-void countPrintedNumber(const MNumber& n, MRadicalLooks& looks)
-{
-    if (n.isFraction()) {
-        looks.bar = true;
-        looks.numbers += 2;
-    } else {
-        looks.numbers += 1;
-    }
-}
-
-void readTree(const MExpression& e, MRadicalLooks& looks, QSet<QChar>& letters)
+// The numbers printed and the letters shown.
+void readNumbersAndLetters(const MExpression& e, int& numbers, QSet<QChar>& letters)
 {
     switch (e.kind()) {
     case kExpressionTerm: {
         const MTerm& term = e.term();
         const MNumber& c = term.coefficient();
         if (term.variables().isEmpty() || !(c.isInteger(1) || c.isInteger(-1)))
-            countPrintedNumber(c, looks);
-        for (int v = 0; v < term.variables().count(); ++v) {
-            const MVariable& variable = term.variables().at(v);
-            letters << QChar(variable.code());
-            looks.exponent = looks.exponent || variable.exponent() != 1;
-        }
+            numbers += c.isFraction() ? 2 : 1;
+        for (int v = 0; v < term.variables().count(); ++v)
+            letters << QChar(term.variables().at(v).code());
         return;
     }
     case kExpressionPower:
-        looks.exponent = true;
-        readTree(e.child(0), looks, letters);
+        readNumbersAndLetters(e.child(0), numbers, letters);
         return;
     case kExpressionRoot:
-        looks.root = true;
-        readTree(e.child(1), looks, letters);
+        readNumbersAndLetters(e.child(1), numbers, letters);
         return;
-    case kExpressionQuotient:
-        looks.bar = true;
-        break;
-    case kExpressionAbsoluteValue:
-        looks.absoluteBars = true;
-        break;
     default:
         break;
     }
@@ -76,7 +58,7 @@ void readTree(const MExpression& e, MRadicalLooks& looks, QSet<QChar>& letters)
     for (int k = 0; k < e.childCount(); ++k) {
         if (product && isUnitNumber(e.child(k)))
             continue;
-        readTree(e.child(k), looks, letters);
+        readNumbersAndLetters(e.child(k), numbers, letters);
     }
 }
 
@@ -96,23 +78,31 @@ MRadicalLooks radicalLooks(const MExpression& e)
     if (!e.isValid() || !e.isComplete())
         return looks;
     looks.valid = true;
+    const choiceforms::MPrintedNumbers numbers = choiceforms::printedNumbers(e);
+    looks.root = numbers.root;
+    looks.bar = numbers.hasBar();
+    looks.exponent = choiceforms::printsExponent(e);
+    const choiceforms::MPrintedLooks printed = choiceforms::printedLooks(MMathObject(e));
+    looks.absoluteBars = printed.bars;
+    looks.leadingMinus = printed.leadingMinus;
+    looks.minusBetweenTerms = printed.minusBetweenTerms;
+    looks.plusBetweenTerms = printed.plusBetweenTerms;
     QSet<QChar> letters;
-    readTree(e, looks, letters);
+    readNumbersAndLetters(e, looks.numbers, letters);
     QList<QChar> sorted(letters.begin(), letters.end());
     std::sort(sorted.begin(), sorted.end());
     for (const QChar c : sorted)
         looks.letters += c;
     looks.terms = e.kind() == kExpressionSum ? e.childCount() : 1;
-    const choiceforms::MPrintedLooks signs = choiceforms::printedLooks(MMathObject(e));
-    looks.leadingMinus = signs.leadingMinus;
-    looks.minusBetweenTerms = signs.minusBetweenTerms;
-    looks.plusBetweenTerms = signs.plusBetweenTerms;
     return looks;
 }
 
-MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExpression()>& draw, int draws)
+MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExpression()>& draw, int draws,
+                           MLookWeights weights)
 {
     const int all = MRadicalLooks().sharedWith(MRadicalLooks());
+    // Above any count of the other looks shared.
+    const int numbersWeight = weights == kNumbersFirst ? all + 1 : 0;
     MExpression best;
     best.clear();
     int bestShared = -1;
@@ -121,12 +111,13 @@ MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExp
         const MRadicalLooks looks = radicalLooks(candidate);
         if (!looks.valid)
             continue;
-        const int shared = looks.sharedWith(answer);
+        const int alike = looks.sharedWith(answer);
+        const int shared = alike + (looks.numbers == answer.numbers ? numbersWeight : 0);
         if (shared > bestShared) {
             bestShared = shared;
             best = std::move(candidate);
         }
-        if (shared == all)
+        if (alike == all)
             break;
     }
     return best;

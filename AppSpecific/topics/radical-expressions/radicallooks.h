@@ -47,10 +47,17 @@ constexpr int kLookDraws = 60;
 // so that a question whose look-alikes are few still fills its choices.
 constexpr int kLookedOffers = 20;
 
+// How closestInLooks weighs the looks: all alike, or the count of numbers
+// before the others (for topics whose wrong choices print counts of
+// numbers that no answer of theirs can).
+enum MLookWeights { kEveryLookAlike, kNumbersFirst };
+
 // Of up to draws candidates of draw(), the first that shares every look of
-// the answer, else the first of those sharing the most; a draw that is not
-// valid counts as none (an invalid expression when every draw was).
+// the answer, else the first of those sharing the most (with kNumbersFirst,
+// the most among those printing as many numbers as the answer, if any do);
+// a draw that is not valid counts as none (an invalid expression when
+// every draw was).
 MExpression closestInLooks(const MRadicalLooks& answer, const std::function<MExpression()>& draw,
-                           int draws = kLookDraws);
+                           int draws = kLookDraws, MLookWeights weights = kEveryLookAlike);
 
 } // namespace radicals

@@ -72,33 +72,37 @@ inline QString starredChoices(const MExpQuestion& q)
     return out;
 }
 
+// Counts one question (a rejected one not at all).
+inline void countChoiceForm(MChoiceFormCount& c, const MExpQuestion& q)
+{
+    if (q.isRejected())
+        return;
+    bool emptyShown = false;
+    for (int i = 0; i < q.getNumChoices(); ++i)
+        emptyShown = emptyShown || isEmptySetChoice(q.choiceAt(i));
+    c.emptyShown += emptyShown;
+    // "No solution" has no second of its form: two empty sets would be
+    // one choice. Empty sets stand among other questions' wrong choices.
+    if (isEmptySetChoice(q.choiceAt(q.getCorrectIndex()))) {
+        ++c.emptyAnswers;
+        return;
+    }
+    ++c.made;
+    if (answerIsAloneInItsForm(q)) {
+        if (c.lone++ == 0)
+            c.lonely = starredChoices(q);
+    }
+    if (answerGivesItselfAway(q)) {
+        if (c.giveaways++ == 0)
+            c.example = starredChoices(q);
+    }
+}
+
 inline MChoiceFormCount countChoiceForms(const MTopicKitTopic& topic, const MTopicOptions& options, int count,
                                          unsigned seed = 3)
 {
     MChoiceFormCount c;
-    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
-        if (q.isRejected())
-            return;
-        bool emptyShown = false;
-        for (int i = 0; i < q.getNumChoices(); ++i)
-            emptyShown = emptyShown || isEmptySetChoice(q.choiceAt(i));
-        c.emptyShown += emptyShown;
-        // "No solution" has no second of its form: two empty sets would be
-        // one choice. Empty sets stand among other questions' wrong choices.
-        if (isEmptySetChoice(q.choiceAt(q.getCorrectIndex()))) {
-            ++c.emptyAnswers;
-            return;
-        }
-        ++c.made;
-        if (answerIsAloneInItsForm(q)) {
-            if (c.lone++ == 0)
-                c.lonely = starredChoices(q);
-        }
-        if (answerGivesItselfAway(q)) {
-            if (c.giveaways++ == 0)
-                c.example = starredChoices(q);
-        }
-    });
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) { countChoiceForm(c, q); });
     return c;
 }
 

@@ -23,29 +23,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     // Factoring
     // Quadratic Functions
     // Radical Expressions
-    { "MMultiplyRadicalsGenerator",
-      "monomials with variables and absolute values, always coefficients|monomial times binomial, variables, size 0",
-      "letters",
-      "the answer alone in it, a value wrong choices alone take (2 option cases of its tests, 100 %, 13.9 %)", true },
-    { "MMultiplyRadicalsGenerator",
-      "monomials with variables and absolute values, always coefficients|monomial times binomial, variables, size 0",
-      "each letter",
-      "the answer alone in it, a value wrong choices alone take (2 option cases of its tests, 100 %, 13.9 %)", true },
-    { "MMultiplyRadicalsGenerator",
-      "monomials with variables and absolute values, always coefficients|monomial times binomial, variables, size 0",
-      "exponents",
-      "the answer alone in it (2 option cases of its tests, 69.3 %, 9.4 %)", true, MCueSide::kAnswer },
-    { "MMultiplyRadicalsGenerator",
-      "monomials with variables and absolute values, always coefficients|monomial times binomial, variables, size "
-      "0|binomials, never coefficients, largest",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (3 option cases of its tests, 3.5 %, 24.0 %, 17.5 %)",
-      true },
-    { "MDivideRadicalsGenerator",
-      "binomial over monomial, variables, always coefficients|monomial over binomial with variables, never "
-      "coefficients, size 7",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (2 option cases of its tests, 7.1 %, 2.2 %)", true },
     // Rational Expressions
     { "MSimplifyRationalExpGenerator", "more than two, simplify, size 8",
       "the count of numbers",

@@ -18,10 +18,10 @@
 
 #include <memory>
 
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const MSweepVisitor& visit)
 {
     for (const MTopicOptions& options : cases) {
-        expectSweepPasses(topic, options, 1000);
+        expectSweepPasses(topic, options, 1000, visit);
         expectOptionsRoundTrip(topic, options);
     }
     expectOutOfRangeLoadsCleanly(topic);

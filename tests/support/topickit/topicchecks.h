@@ -79,8 +79,10 @@ MTopicKitTopic topicKitTopic(const char* className, std::function<QString(const 
 }
 
 // The kit's sweep (1,000 questions) and stored options of each case, the
-// out-of-range load, and sets of every preset filled on worker threads.
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// out-of-range load, and sets of every preset filled on worker threads;
+// visit, where given, sees each case's swept questions.
+void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
+                     const MSweepVisitor& visit = {});
 
 // The class is registered by name and its new set has these texts and
 // questions with this trailing space.

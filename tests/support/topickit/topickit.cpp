@@ -165,7 +165,8 @@ private:
 };
 
 // Fills a new set made on the seed; its problems and question count go to the sweep.
-void sweepOneSet(const MTopicKitTopic& topic, MSweepSets& sets, unsigned seed, int perSet, MTopicSweep& sweep)
+void sweepOneSet(const MTopicKitTopic& topic, const MTopicOptions& options, MSweepSets& sets, unsigned seed,
+                 int perSet, MTopicSweep& sweep, const MSweepVisitor& visit)
 {
     MTopicSetPtr set = sets.next();
     if (!set) {
@@ -186,6 +187,8 @@ void sweepOneSet(const MTopicKitTopic& topic, MSweepSets& sets, unsigned seed, i
         if (!question)
             continue;
         sweep.giveaways.count(*question);
+        if (visit)
+            visit(options, *question);
         if (sweep.sets < kInkCheckedSets && i < kInkCheckedPerSet) {
             MExpQuestion painted(*question);
             for (const QString& problem : checkQuestionInk(painted))
@@ -362,7 +365,7 @@ QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, in
 // --- the sweep ---------------------------------------------------------------------------------
 
 MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options, int questions, int perSet,
-                       unsigned firstSeed)
+                       unsigned firstSeed, const MSweepVisitor& visit)
 {
     MTopicSweep sweep;
     MSweepSets sets(topic.className, options);
@@ -370,7 +373,7 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
         perSet = std::min(perSet, options.setSize);
     for (unsigned seed = firstSeed; sweep.questions < questions; ++seed) {
         const int before = sweep.questions;
-        sweepOneSet(topic, sets, seed, perSet, sweep);
+        sweepOneSet(topic, options, sets, seed, perSet, sweep, visit);
         // A topic that makes nothing would sweep for ever.
         if (sweep.questions == before)
             break;
@@ -383,10 +386,11 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
     return sweep;
 }
 
-void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions)
+void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions,
+                       const MSweepVisitor& visit)
 {
     questions = sweptQuestions(options, questions);
-    const MTopicSweep sweep = sweepTopic(topic, options, questions);
+    const MTopicSweep sweep = sweepTopic(topic, options, questions, 20, 1, visit);
     EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
                    sweep.problems);

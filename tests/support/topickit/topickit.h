@@ -139,10 +139,15 @@ struct MTopicSweep
 // Sets of perSet questions (no more than the options' set size), one per
 // seed from firstSeed on, until at least questions were checked; odd seeds
 // make multiple choice, even ones free response.
+// visit, where given, sees every question the sweep checks, in order, so
+// that a chapter's own counts read the sweep's questions instead of making
+// them again.
+using MSweepVisitor = std::function<void(const MTopicOptions& options, const MExpQuestion& question)>;
 MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options, int questions = 1000,
-                       int perSet = 20, unsigned firstSeed = 1);
+                       int perSet = 20, unsigned firstSeed = 1, const MSweepVisitor& visit = {});
 // The sweep with its problems reported as test failures (the first few).
-void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions = 1000);
+void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions = 1000,
+                       const MSweepVisitor& visit = {});
 
 void expectOptionsRoundTrip(const MTopicKitTopic& topic, const MTopicOptions& options);
 // The loaded set's problems; questions counts those made from it.

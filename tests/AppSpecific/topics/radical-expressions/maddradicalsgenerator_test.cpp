@@ -70,7 +70,7 @@ bool isRunningSum(double target, const std::vector<double>& terms, int limit)
 
 TEST(AddRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectKitChecks(addRadicalsTopic(), addRadicalsCases());
+    expectRadicalKitChecks(addRadicalsTopic(), addRadicalsCases());
 }
 
 TEST(AddRadicalsKit, TwoRadicalsOfTheSmallestSizeAreExhausted)

@@ -42,7 +42,7 @@ std::unique_ptr<MExpQuestion> question(G& set)
 
 TEST(DivideRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectKitChecks(divideRadicalsTopic(), divideRadicalsCases());
+    expectRadicalKitChecks(divideRadicalsTopic(), divideRadicalsCases());
 }
 
 TEST(DivideRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
@@ -208,6 +208,18 @@ TEST(DivideRadicalsGenerator, WrongChoicesLookLikeTheAnswer)
                            QStringLiteral("a minus between terms") });
 }
 
+TEST(DivideRadicalsGenerator, LetteredQuotientsPrintAsManyNumbersAsTheirWrongChoices)
+{
+    // With variables in every case, not only on Hard: the answer alone in
+    // its count of numbers (binomials over monomials with coefficients 7 %,
+    // monomials over binomials 2 %).
+    const QStringList names = { QStringLiteral("binomial over monomial, variables, always coefficients"),
+                                QStringLiteral("monomial over binomial with variables, never coefficients, size 7") };
+    const QList<MTopicOptions> cases = casesNamed(divideRadicalsCases(), names);
+    ASSERT_EQ(cases.size(), names.size());
+    expectFewCuesInLooks(divideRadicalsTopic(), { QStringLiteral("the count of numbers") }, cases);
+}
+
 TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
 {
     // Integer monomials against radicals of equal value: 2x^2 - 2 root(x^4).
@@ -232,9 +244,9 @@ TEST(DivideRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 {
     // A root-free or whole quotient stood alone among the others.
     for (const MTopicOptions& options : divideRadicalsCases()) {
-        QString lonely;
-        const double share = loneAnswerFormShare(divideRadicalsTopic(), options, 1000, &lonely);
-        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+        const MChoiceFormCount& forms = radicalCaseCount(divideRadicalsTopic(), options).forms;
+        EXPECT_LE(forms.loneShare(), kLoneAnswerFormLimit) << options.name.toStdString() << ": "
+                                                           << forms.lonely.toStdString();
     }
 }
 

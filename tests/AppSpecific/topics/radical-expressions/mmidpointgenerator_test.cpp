@@ -43,7 +43,7 @@ std::unique_ptr<MExpQuestion> question(G& set)
 
 TEST(MidpointKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectKitChecks(midpointTopic(), midpointCases());
+    expectRadicalKitChecks(midpointTopic(), midpointCases());
 }
 
 // --- registration and the stored record ---------------------------------------------------------

@@ -53,7 +53,7 @@ bool hasChoiceOfValue(const MExpQuestion& q, double value)
 
 TEST(MultiplyRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectKitChecks(multiplyRadicalsTopic(), multiplyRadicalsCases());
+    expectRadicalKitChecks(multiplyRadicalsTopic(), multiplyRadicalsCases());
 }
 
 TEST(MultiplyRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
@@ -250,6 +250,25 @@ TEST(MultiplyRadicalsGenerator, WrongChoicesLookLikeTheAnswer)
     expectFewCuesInLooks(multiplyRadicalsTopic(),
                          { QStringLiteral("radicals"), QStringLiteral("the count of terms"),
                            QStringLiteral("the count of numbers") });
+}
+
+TEST(MultiplyRadicalsGenerator, LetteredAndSquaredProductsKeepTheirLooksAmongTheSlips)
+{
+    // The monomials' slips (the root of the radicands' product, of their
+    // sum, the product without its root) were numbers beside an answer in
+    // x: every question of the first case; an answer whose letter went
+    // stood alone among radicals that all show it (size 0: 14 %); the
+    // square of a binomial took the slip that forgets to double the middle
+    // product, two numbers where the answer prints three (18 %).
+    const QStringList names = { QStringLiteral("monomials with variables and absolute values, always coefficients"),
+                                QStringLiteral("monomial times binomial, variables, size 0"),
+                                QStringLiteral("binomials, never coefficients, largest") };
+    const QList<MTopicOptions> cases = casesNamed(multiplyRadicalsCases(), names);
+    ASSERT_EQ(cases.size(), names.size());
+    expectFewCuesInLooks(multiplyRadicalsTopic(),
+                         { QStringLiteral("letters"), QStringLiteral("each letter"), QStringLiteral("exponents"),
+                           QStringLiteral("the count of numbers") },
+                         cases);
 }
 
 }  // namespace mmultiplyradicalsgenerator_test

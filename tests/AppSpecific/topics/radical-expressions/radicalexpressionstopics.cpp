@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -335,11 +336,8 @@ void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptio
     for (const MTopicOptions& options : cases) {
         if (keepsThem(options.name))
             continue;
-        forEachTopicQuestion(topic, options, 7, 200, [&](const MExpQuestion& q) {
-            for (int i = 0; i < q.getNumChoices(); ++i)
-                EXPECT_FALSE(expressionIn(q.choiceAt(i)).containsKind(kExpressionAbsoluteValue))
-                    << options.name.toStdString() << ": " << printedText(q.choiceAt(i)).toStdString();
-        });
+        const MRadicalCaseCount& count = radicalCaseCount(topic, options);
+        EXPECT_EQ(count.absoluteValues, 0) << options.name.toStdString() << ": " << count.absoluteExample.toStdString();
     }
 }
 
@@ -960,12 +958,69 @@ QList<MTopicOptions> radicalEquationCases()
     return cases;
 }
 
-void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks)
+namespace {
+
+constexpr int kCaseQuestions = 1000;
+
+QHash<QString, MRadicalCaseCount>& caseCounts()
 {
-    for (const MTopicOptions& options : topicPresets()) {
-        MGiveawayCount count;
-        forEachTopicQuestion(topic, options, 1, 1000, [&](const MExpQuestion& q) { count.count(q); }, true);
-        count.finish();
+    static QHash<QString, MRadicalCaseCount> counts;
+    return counts;
+}
+
+QString caseKey(const char* className, const MTopicOptions& options)
+{
+    return QString::fromLatin1(className) + QLatin1Char('\t') + options.name;
+}
+
+// Counts the question into its case's count until that has its 1,000.
+void countCaseQuestion(MRadicalCaseCount& count, const MExpQuestion& q)
+{
+    if (count.questions >= kCaseQuestions)
+        return;
+    count.cues.count(q);
+    countChoiceForm(count.forms, q);
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (!expressionIn(q.choiceAt(i)).containsKind(kExpressionAbsoluteValue))
+            continue;
+        if (count.absoluteValues++ == 0)
+            count.absoluteExample = printedText(q.choiceAt(i));
+    }
+    if (++count.questions == kCaseQuestions)
+        count.cues.finish();
+}
+
+} // namespace
+
+MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic)
+{
+    const char* const className = topic.className;
+    return [className](const MTopicOptions& options, const MExpQuestion& q) {
+        countCaseQuestion(caseCounts()[caseKey(className, options)], q);
+    };
+}
+
+void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    expectKitChecks(topic, cases, radicalCaseCounter(topic));
+}
+
+const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options)
+{
+    MRadicalCaseCount& count = caseCounts()[caseKey(topic.className, options)];
+    if (count.questions < kCaseQuestions) {
+        count = MRadicalCaseCount();
+        forEachTopicQuestion(topic, options, 1, kCaseQuestions, [&](const MExpQuestion& q) { countCaseQuestion(count, q); },
+                             true);
+        EXPECT_EQ(count.questions, kCaseQuestions) << options.name.toStdString();
+    }
+    return count;
+}
+
+void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases) {
+        const MGiveawayCount& count = radicalCaseCount(topic, options).cues;
         const int most = int(kGiveawayShare * count.withChoices);
         for (const QString& look : looks)
             EXPECT_LE(count.byKind.value(look), most)

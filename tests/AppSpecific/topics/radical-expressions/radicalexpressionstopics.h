@@ -6,7 +6,9 @@
 // readers the rules share.
 
 #include "topickit.h"
+#include "lookcues.h"
 #include "topicchecks.h"
+#include "AppSpecific/topics/loneanswerform.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "questions/mexpquestion.h"
@@ -33,15 +35,39 @@ const MExpression& expressionIn(const MMathList& list);
 // Its value (a test failure when it has none).
 double valueOf(const MExpression& e);
 
-// No choice of 200 questions of each case holds an absolute value, except in
+// What the chapter's rules read of 1,000 questions of a case, the kit
+// sweep's own (sets of 20 from seed 1, both types in turn): the kit's cues,
+// the answers alone in their printed form, and the choices that hold an
+// absolute value. The quotients and products are dear to make, so each
+// case's questions are made once a program.
+struct MRadicalCaseCount
+{
+    int questions = 0;
+    MGiveawayCount cues;
+    MChoiceFormCount forms;
+    int absoluteValues = 0;
+    // The first choice that holds one, as printed.
+    QString absoluteExample;
+};
+
+// A sweep's visitor that counts each case's questions for the rules below,
+// and expectKitChecks with it.
+MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic);
+void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// The count of the case: of the kit checks' sweep where it ran in this
+// program, else of the same questions made here.
+const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options);
+
+// No choice of each case's questions holds an absolute value, except in
 // the cases whose name keepsThem accepts.
 void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                             const std::function<bool(const QString&)>& keepsThem);
 
-// Expects each preset's 1,000 questions (both types in turn) to show a cue
-// in none of the looks named (choicelooks.h) more often than the kit's
-// share, on either side.
-void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks);
+// Expects each case's questions, the presets unless told, to show a cue in
+// none of the looks named (choicelooks.h) more often than the kit's share,
+// on either side.
+void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks,
+                          const QList<MTopicOptions>& cases = topicPresets());
 
 MTopicKitTopic simplifyRadicalTopic();
 MTopicKitTopic addRadicalsTopic();
