@@ -56,9 +56,6 @@ using topicexpr::isOne;
 constexpr int kSum = 10;
 constexpr int kDifference = 20;
 constexpr int kUnlike = 1;
-constexpr int kMonomials = 0;
-constexpr int kLastKind = 2;
-constexpr int kLastOperation = 2;
 constexpr int kLargestNumeratorDegree = 3;
 constexpr int kLargestDenominatorDegree = 2;
 constexpr int kLargestMonomialTerms = 3;
@@ -272,7 +269,7 @@ bool RationalSumDraw::makeDenominators(int* s, MAttemptBudget& budget)
     do {
         if (!budget.spend())
             return false;
-        if (o.denominatorKind == kMonomials) {
+        if (o.denominatorKind == kMonomialDenominators) {
             denominatorShape = 0;
             do {
                 if (!budget.spend())
@@ -281,7 +278,7 @@ bool RationalSumDraw::makeDenominators(int* s, MAttemptBudget& budget)
                 denominator2 = makeLargeMonomial(&s[1]);
             } while (!hasLetter(denominator1) && !hasLetter(denominator2));
         } else {
-            if (o.denominatorKind == 1)
+            if (o.denominatorKind == kTwoFactorDenominators)
                 denominatorShape = randomChance(chance::kThreeInFive) ? 1 : 2;
             else
                 denominatorShape = randomChance(chance::kTwoInFive) ? 2 : 3;
@@ -348,7 +345,7 @@ MExpression RationalSumDraw::makeNumerator(const MExpression& otherDenominator, 
     const int m = largestNumber();
     const bool monomial = (o.complexity == kUnlike || randomChance(chance::kFifth))
         && (terms(otherDenominator) > 2 || (terms(otherDenominator) > 1 && randomChance(chance::kNineInTen))
-            || (o.denominatorKind == kMonomials && randomChance(kMonomialOverMonomialsChance))
+            || (o.denominatorKind == kMonomialDenominators && randomChance(kMonomialOverMonomialsChance))
             || randomChance(chance::kHalf));
     if (monomial) {
         MExpression coefficient;
@@ -388,7 +385,7 @@ bool RationalSumDraw::makeProblem(MExpression& question, MExpression& answer, in
                                   MAttemptBudget& budget)
 {
     if (newVariables) {
-        if (o.denominatorKind == kMonomials) {
+        if (o.denominatorKind == kMonomialDenominators) {
             randomVariablePair(variable1, variable2);
         } else {
             variable1 = randomVariable();
@@ -399,7 +396,8 @@ bool RationalSumDraw::makeProblem(MExpression& question, MExpression& answer, in
         return false;
     const MExpression f1 = isOne(denominator1) ? numerator1 : topicexpr::quotient(numerator1, denominator1);
     const MExpression f2 = isOne(denominator2) ? numerator2 : topicexpr::quotient(numerator2, denominator2);
-    const bool add = o.operation == 0 || (o.operation != 1 && randomChance(chance::kHalf));
+    const bool add = o.operation == kRationalAddition
+        || (o.operation != kRationalSubtraction && randomChance(chance::kHalf));
     operationCode = add ? kSum : kDifference;
     question = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
     answer = question;
@@ -451,7 +449,7 @@ MExpression RationalSumDraw::wrongCandidate(MAttemptBudget& budget)
     MExpression d(1);
     if (candidate.getNumerator(n))
         candidate.getDenominator(d);
-    const bool small = o.denominatorKind == kMonomials && terms(n) <= kLargestMonomialTerms
+    const bool small = o.denominatorKind == kMonomialDenominators && terms(n) <= kLargestMonomialTerms
         && terms(d) <= kLargestMonomialTerms;
     const bool fits = small
         || (n.getDegree(false, false) <= kLargestNumeratorDegree && d.getDegree(false, false) <= kLargestDenominatorDegree);
@@ -511,10 +509,11 @@ void MAddRationalExpGenerator::serializeOptions(CArchive& ar)
     // The size index keeps its fallback (M = 13); values no other control offers mean the default.
     const MAddRationalExpFields defaults;
     topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    topicoption::keepInRange(operation, 0, kLastOperation, defaults.operation);
+    topicoption::keepInRange(operation, 0, kRationalAdditionOrSubtraction, defaults.operation);
     topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
     topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
     topicoption::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
     topicoption::keepInRange(complexity, 0, kUnlike, defaults.complexity);
-    topicoption::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
+    topicoption::keepInRange(denominatorKind, kMonomialDenominators, kTwoOrThreeFactorDenominators,
+                             defaults.denominatorKind);
 }
