@@ -39,7 +39,6 @@
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 
-#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -98,16 +97,13 @@ struct SumLooks
 
 SumLooks sumLooks(const MExpression& e)
 {
-    static const QRegularExpression factorBracket(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
-    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
-    const QString text = MMathObject(e).toText().toQString();
+    const choiceforms::MWrittenLooks written = choiceforms::writtenLooks(MMathObject(e).toText().toQString());
     SumLooks looks;
     looks.letters = e.listVariableLetters(false).toQString();
     looks.bar = choiceforms::printedNumbers(e).hasBar();
-    looks.brackets = text.contains(factorBracket);
+    looks.brackets = written.factorBrackets;
     looks.leadingMinus = choiceforms::leadsWithMinus(e);
-    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
-        ++looks.numbers;
+    looks.numbers = written.numbers;
     return looks;
 }
 

@@ -15,7 +15,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -232,19 +231,10 @@ QString listForm(const MMathList& list)
 }
 
 // What a choice's text shows beyond the shared watch's looks (choiceforms):
-// whether it has a power (the writer's xx, or ^), whether it has brackets
-// around a factor of a product (2 (p - 3) beside 2p - 6; the brackets
-// around a whole numerator or denominator are the bar's), whether a minus
-// leads anything, how many numbers it writes, and how many terms each
-// part has.
+// its written looks (a power, a factor's brackets, a leading minus, its
+// count of numbers) and how many terms each part has.
 QList<QString> textLooks(const MMathList& list)
 {
-    static const QRegularExpression power(QStringLiteral("([A-Za-z])\\1|\\^"));
-    static const QRegularExpression factor(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
-    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
-    // A minus in front of a choice, a bracket, a part or a value: a lone
-    // number's sign shows as plainly as an expression's.
-    static const QRegularExpression leading(QStringLiteral("(?:^|[(\\[/;=]\\s*)-"));
     QString text;
     // Terms, part by part as a page reads them (an expression, then its
     // excluded values): an expression's signs between terms outside every
@@ -278,13 +268,10 @@ QList<QString> textLooks(const MMathList& list)
         }
         terms << QString::number(signs);
     }
-    int numbers = 0;
-    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
-        ++numbers;
+    const choiceforms::MWrittenLooks written = choiceforms::writtenLooks(text);
     const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
-    return { yesNo(text.contains(power)), yesNo(text.contains(factor)), yesNo(text.contains(leading)),
-             QString::number(numbers),
-             terms.join(QLatin1Char('|')) };
+    return { yesNo(written.power), yesNo(written.factorBrackets), yesNo(written.leadingMinus),
+             QString::number(written.numbers), terms.join(QLatin1Char('|')) };
 }
 
 // As choiceforms' watch, for the looks of textLooks: at the last place
