@@ -233,13 +233,13 @@ QString listForm(const MMathList& list)
 // What a choice's text shows beyond the shared watch's looks (choiceforms):
 // its written looks (a power, a factor's brackets, a leading minus, its
 // count of numbers) and how many terms each part has.
-QList<QString> textLooks(const MMathList& list)
+QList<QString> textLooks(const MMathList& list, MLoneTermReading loneTerms)
 {
     QString text;
     // Terms, part by part as a page reads them (an expression, then its
     // excluded values): an expression's signs between terms outside every
     // bracket (a quotient is one term, whatever its parts hold), a set's
-    // count of values. A list of one expression reads as its signs alone.
+    // count of values.
     QStringList terms;
     for (int i = 0; i < list.count(); ++i) {
         const MMathObject* object = list.at(i);
@@ -251,21 +251,8 @@ QList<QString> textLooks(const MMathList& list)
             terms << QStringLiteral("set %1").arg(static_cast<const MSolutionSet*>(object->getObject())->count());
             continue;
         }
-        int signs = 0;
-        int depth = 0;
-        // A part beside another reads its opening bracket too ((2a + 1) / 2
-        // is one term); a lone expression keeps the reading its topics'
-        // draws were tuned on, which starts after the first character.
-        const int from = list.count() > 1 ? 0 : 1;
-        for (int k = from; k + 1 < part.size(); ++k) {
-            const QChar c = part.at(k);
-            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
-            if (k == 0)
-                continue;
-            if (depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && part.at(k - 1) == QLatin1Char(' ')
-                && part.at(k + 1) == QLatin1Char(' '))
-                ++signs;
-        }
+        const bool fromSecond = loneTerms == MLoneTermReading::kFromSecondCharacter && list.count() == 1;
+        const int signs = choiceforms::writtenSignsBetweenTerms(fromSecond ? part.mid(1) : part);
         terms << QString::number(signs);
     }
     const choiceforms::MWrittenLooks written = choiceforms::writtenLooks(text);
@@ -280,10 +267,11 @@ QList<QString> textLooks(const MMathList& list)
 class TextLookWatch
 {
 public:
-    TextLookWatch(const MMathList& answer, int lastShown)
+    TextLookWatch(const MMathList& answer, int lastShown, MLoneTermReading loneTerms)
         : m_lastShown(lastShown)
+        , m_loneTerms(loneTerms)
     {
-        m_choices << textLooks(answer);
+        m_choices << textLooks(answer, m_loneTerms);
     }
 
     bool admits(int position, const MMathList& candidate)
@@ -291,7 +279,7 @@ public:
         if (position != m_lastShown || m_passedOver >= choiceforms::kSameFormDraws)
             return true;
         QList<QList<QString>> made = m_choices;
-        made << textLooks(candidate);
+        made << textLooks(candidate, m_loneTerms);
         for (int look = 0; look < made.first().size(); ++look) {
             QHash<QString, int> counts;
             for (const QList<QString>& v : made)
@@ -307,18 +295,19 @@ public:
         return true;
     }
 
-    void placed(const MMathList& choice) { m_choices << textLooks(choice); }
+    void placed(const MMathList& choice) { m_choices << textLooks(choice, m_loneTerms); }
 
 private:
     QList<QList<QString>> m_choices;
     int m_lastShown;
+    MLoneTermReading m_loneTerms;
     int m_passedOver = 0;
 };
 
 } // namespace
 
 bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next,
-                     const MWrongListAdmits& admits)
+                     const MWrongListAdmits& admits, const MMathList& spare, MLoneTermReading loneTerms)
 {
     QList<MMathList> offered{ answer };
     // A constant answer (1/3 among rational expressions, 0 among sums) is
@@ -336,7 +325,9 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
     // Their slips turn signs, so the signs are looks of their own.
     const int lastShown = choiceforms::lastShownPosition(question);
     choiceforms::MAnswerLookWatch looks(answer, lastShown, choiceforms::kSameFormDraws, true);
-    TextLookWatch textWatch(answer, lastShown);
+    TextLookWatch textWatch(answer, lastShown, loneTerms);
+    bool spareWaits = spare.count() > 0;
+    bool passedOverAtLast = false;
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
@@ -345,6 +336,9 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         if (slipWaits) {
             candidate = slip;
             slipWaits = false;
+        } else if (spareWaits && passedOverAtLast) {
+            candidate = spare;
+            spareWaits = false;
         } else if (position > 1 && !postponed.isEmpty()) {
             candidate = postponed.takeFirst();
         } else if (!next(candidate)) {
@@ -365,8 +359,11 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         }
         if (admits && !admits(candidate, offered.mid(1)))
             continue;
-        if (!looks.admits(position, candidate) || !textWatch.admits(position, candidate)
-            || !question.setChoice(position, candidate, false))
+        if (!looks.admits(position, candidate) || !textWatch.admits(position, candidate)) {
+            passedOverAtLast = position == lastShown;
+            continue;
+        }
+        if (!question.setChoice(position, candidate, false))
             continue;
         looks.placed(candidate);
         textWatch.placed(candidate);

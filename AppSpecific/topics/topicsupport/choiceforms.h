@@ -190,6 +190,10 @@ struct MWrittenLooks
 };
 
 MWrittenLooks writtenLooks(const QString& text);
+// The signs between the terms of one written expression outside every
+// bracket, as the page counts its terms: a quotient is one term, whatever
+// its parts hold ((a + b) / 2 has none).
+int writtenSignsBetweenTerms(const QString& expression);
 // The looks, in the order above; the signs' after kLookCount.
 enum MPrintedLook {
     kLookNumber,

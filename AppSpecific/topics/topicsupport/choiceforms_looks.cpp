@@ -312,6 +312,20 @@ MWrittenLooks writtenLooks(const QString& text)
     return looks;
 }
 
+int writtenSignsBetweenTerms(const QString& expression)
+{
+    int signs = 0;
+    int depth = 0;
+    for (int k = 0; k + 1 < expression.size(); ++k) {
+        const QChar c = expression.at(k);
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (k > 0 && depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'))
+            && expression.at(k - 1) == QLatin1Char(' ') && expression.at(k + 1) == QLatin1Char(' '))
+            ++signs;
+    }
+    return signs;
+}
+
 QString printedTextForm(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.(\\d+))?"));

@@ -105,12 +105,6 @@ const MChoiceCueReason kAwaitedMends[] = {
       "the count of numbers",
       "the answer alone in it, a value wrong choices alone take (2 option cases of its tests, 7.1 %, 2.2 %)", true },
     // Rational Expressions
-    { "MSimplifyRationalExpGenerator", "more than two, simplify, size 8",
-      "the count of numbers",
-      "the answer alone in it (1 option case of its tests: 2.7 %)", true },
-    { "MSimplifyRationalExpGenerator", "both sides, excluded values, hard",
-      "the count of terms",
-      "the answer alone in it (1 option case of its tests: 2.6 %)", true },
     { "MAddRationalExpGenerator", "Easy",
       "each letter",
       "the answer alone in it (Easy 2.1-2.8 %: a difference whose other letter cancelled, 11/(10y^2), where few "
