@@ -16,7 +16,10 @@
 // turned upside down; a candidate whose denominator is 0, that has no
 // value or whose degrees are too large is drawn again, and so, for a
 // while, is one that does not look like the answer (its letters, bar,
-// brackets and count of numbers). Every redraw shares one budget; at its
+// brackets and count of numbers). Where a difference's letter cancelled
+// and the last place shown wants a wrong choice with the answer's letters,
+// the difference with its minus given to the second numerator's first term
+// only is offered there once. Every redraw shares one budget; at its
 // end the question rejects itself.
 
 #include "maddrationalexpgenerator.h"
@@ -81,6 +84,9 @@ constexpr int kSameShapePasses = 400;
 constexpr int kSameLookPasses = 80;
 // Few of the error model's candidates lose a letter as the sum did.
 constexpr int kSameLettersPasses = 400;
+// Candidates the last place shown passes over for the answer's very count
+// of numbers, where no wrong choice before it writes as many.
+constexpr int kSameCountPasses = 200;
 
 // What a student compares at a glance between the sum and a wrong choice:
 // its letters, whether it has a fraction bar and a factor's brackets
@@ -115,8 +121,10 @@ SumLooks sumLooks(const MExpression& e)
 // is a leading minus beside an answer without one (a sum of positive
 // monomials is never negative). By the
 // last place shown one of them has the answer's very letters (a sum whose
-// letter cancelled, 3/(4v²), beside wrong choices that kept both). A
-// constant answer keeps its slip.
+// letter cancelled, 3/(4v²), beside wrong choices that kept both) and one
+// writes as many numbers as the answer (-1/x² beside wrong choices of two
+// numbers each). A constant answer keeps its slip, and its wrong choices
+// too write about as many numbers (1/20 beside sums of five).
 class SumLookWatch
 {
 public:
@@ -129,10 +137,11 @@ public:
 
     bool passes(const MMathList& candidate, const QList<MMathList>& placed)
     {
-        if (!m_watching)
-            return true;
+        // The choices placed only grow: each is read once.
+        for (int k = m_placed.size(); k < placed.size(); ++k)
+            m_placed << looksOf(placed.at(k));
         const SumLooks c = looksOf(candidate);
-        if (m_shapePassedOver < kSameShapePasses
+        if (m_watching && m_shapePassedOver < kSameShapePasses
             && (c.letters.isEmpty() || c.bar != m_answer.bar || c.brackets != m_answer.brackets
                 || (c.leadingMinus && !m_answer.leadingMinus))) {
             ++m_shapePassedOver;
@@ -143,15 +152,26 @@ public:
             ++m_passedOver;
             return false;
         }
-        if (m_lettersPassedOver < kSameLettersPasses && placed.size() + 1 == m_lastShown
-            && c.letters != m_answer.letters
-            && std::none_of(placed.begin(), placed.end(),
-                            [&](const MMathList& p) { return looksOf(p).letters == m_answer.letters; })) {
+        if (placed.size() + 1 != m_lastShown)
+            return true;
+        if (m_watching && m_lettersPassedOver < kSameLettersPasses && c.letters != m_answer.letters
+            && std::none_of(m_placed.begin(), m_placed.end(),
+                            [&](const SumLooks& p) { return p.letters == m_answer.letters; })) {
             ++m_lettersPassedOver;
+            return false;
+        }
+        if (m_countPassedOver < kSameCountPasses && c.numbers != m_answer.numbers
+            && std::none_of(m_placed.begin(), m_placed.end(),
+                            [&](const SumLooks& p) { return p.numbers == m_answer.numbers; })) {
+            ++m_countPassedOver;
             return false;
         }
         return true;
     }
+
+    // Whether the last place shown has passed over a candidate for want of
+    // the answer's very letters.
+    bool wantsLetters() const { return m_lettersPassedOver > 0; }
 
 private:
     static SumLooks looksOf(const MMathList& choice)
@@ -163,11 +183,13 @@ private:
     }
 
     SumLooks m_answer;
+    QList<SumLooks> m_placed;
     bool m_watching;
     int m_lastShown;
     int m_shapePassedOver = 0;
     int m_passedOver = 0;
     int m_lettersPassedOver = 0;
+    int m_countPassedOver = 0;
 };
 
 // One question's draw from the options: its letters, fractions and
@@ -184,6 +206,12 @@ public:
                      MAttemptBudget& budget);
     // The candidate of one wrong-choice attempt; invalid when it does not pass.
     MExpression wrongCandidate(MAttemptBudget& budget);
+    // The difference with its minus given to the first term of the second
+    // numerator only (x + 6y - x - 5y for (x + 6y) - (x - 5y)), which cancels
+    // a letter as the difference does; invalid for a sum, a monomial second
+    // numerator or a candidate that does not pass. Read from the problem as
+    // drawn, before any wrong choice changes it.
+    MExpression firstTermSlip() const;
 
 private:
     MExpression makeLinearFactor(int* leadReport, int* constantReport, bool withLeadingCoefficient) const;
@@ -194,6 +222,8 @@ private:
     bool makeNumerators(int* s, MAttemptBudget& budget);
     MExpression makeNumerator(const MExpression& otherDenominator, int* report) const;
     void finishSum(MExpression& e) const;
+    // The candidate in standard form; invalid when it does not pass.
+    MExpression passingCandidate(MExpression candidate) const;
 
     MExpression variable1{ 1 };
     MExpression variable2{ 1 };
@@ -439,6 +469,23 @@ MExpression RationalSumDraw::wrongCandidate(MAttemptBudget& budget)
         const MExpression f2 = topicexpr::quotient(numerator2, denominator2);
         candidate = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
     }
+    return passingCandidate(candidate);
+}
+
+MExpression RationalSumDraw::firstTermSlip() const
+{
+    if (operationCode != kDifference || numerator2.getKind() != kExpressionSum || numerator2.childCount() < 2)
+        return rational::noExpression();
+    // n2 = a + r read as a - r: 2a - n2.
+    MExpression slipped = topicexpr::difference(topicexpr::product(MExpression(2), numerator2.child(0)), numerator2);
+    slipped.simplify(kSimplifyStandard);
+    const MExpression f1 = isOne(denominator1) ? numerator1 : topicexpr::quotient(numerator1, denominator1);
+    const MExpression f2 = isOne(denominator2) ? slipped : topicexpr::quotient(slipped, denominator2);
+    return passingCandidate(topicexpr::difference(f1, f2));
+}
+
+MExpression RationalSumDraw::passingCandidate(MExpression candidate) const
+{
     finishSum(candidate);
     // No quotient after simplifying: the whole candidate over 1.
     MExpression n(candidate);
@@ -478,10 +525,17 @@ MQuestion* MAddRationalExpGenerator::makeQuestion(const MAddRationalExpFields& o
     question->setChoiceObject(0, MMathObject(answer), true);
     const MMathList answerList{ MMathObject(answer) };
     SumLookWatch looks(answer, choiceforms::lastShownPosition(*question));
+    // Offered once the last place shown wants the answer's letters.
+    MExpression slip = made ? draw.firstTermSlip() : rational::noExpression();
     const bool sound = made
         && rational::offerWrongLists(
             *question, answerList,
             [&](MMathList& candidate) {
+                if (slip.isValid() && looks.wantsLetters()) {
+                    candidate.append(MMathObject(slip));
+                    slip = rational::noExpression();
+                    return true;
+                }
                 const MExpression e = draw.wrongCandidate(budget);
                 if (!e.isValid())
                     return false;
