@@ -496,7 +496,7 @@ MExpression RationalSumDraw::passingCandidate(MExpression candidate) const
         && terms(d) <= kLargestMonomialTerms;
     const bool fits = small
         || (n.getDegree(false, false) <= kLargestNumeratorDegree && d.getDegree(false, false) <= kLargestDenominatorDegree);
-    if (!fits || !candidate.isValid() || d.isEquivalentTo(MExpression(0)) || !rational::sameValue(candidate, candidate))
+    if (!fits || !candidate.isValid() || d.isEquivalentTo(MExpression(0)) || !rational::hasSampledValue(candidate))
         return rational::noExpression();
     return candidate;
 }

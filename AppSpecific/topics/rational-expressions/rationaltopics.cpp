@@ -134,12 +134,14 @@ MExpression noExpression()
 
 bool sameValue(const MExpression& a, const MExpression& b)
 {
+    const std::string lettersOfA = topicvalue::lettersOf(a);
+    const std::string lettersOfB = topicvalue::lettersOf(b);
     int shared = 0;
     for (double x : kSamples) {
         double u = 0;
         double v = 0;
-        const bool hasU = topicvalue::valueWithLetters(a, x, kLetterStep, u);
-        const bool hasV = topicvalue::valueWithLetters(b, x, kLetterStep, v);
+        const bool hasU = topicvalue::valueWithLetters(a, lettersOfA, x, kLetterStep, u);
+        const bool hasV = topicvalue::valueWithLetters(b, lettersOfB, x, kLetterStep, v);
         if (hasU != hasV)
             continue;
         if (!hasU)
@@ -149,6 +151,18 @@ bool sameValue(const MExpression& a, const MExpression& b)
         ++shared;
     }
     return shared >= kLeastSharedSamples;
+}
+
+bool hasSampledValue(const MExpression& e)
+{
+    const std::string letters = topicvalue::lettersOf(e);
+    int defined = 0;
+    for (double x : kSamples) {
+        double v = 0;
+        if (topicvalue::valueWithLetters(e, letters, x, kLetterStep, v))
+            ++defined;
+    }
+    return defined >= kLeastSharedSamples;
 }
 
 bool sameChoice(const MMathList& a, const MMathList& b)

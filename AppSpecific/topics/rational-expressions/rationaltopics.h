@@ -75,6 +75,9 @@ MExpression noExpression();
 // points of their single letter (at least two of them), so that an answer
 // and a choice equal away from excluded values count as one.
 bool sameValue(const MExpression& a, const MExpression& b);
+// Whether e has a value at two of those points at least (sameValue(e, e),
+// read once).
+bool hasSampledValue(const MExpression& e);
 // Object by object: expressions by value, solution sets by their values,
 // texts by their text.
 bool sameChoice(const MMathList& a, const MMathList& b);
