@@ -134,8 +134,8 @@ MExpression noExpression()
 
 bool sameValue(const MExpression& a, const MExpression& b)
 {
-    const std::string lettersOfA = topicvalue::lettersOf(a);
-    const std::string lettersOfB = topicvalue::lettersOf(b);
+    const std::string lettersOfA = topicvalue::lettersHeld(a);
+    const std::string lettersOfB = topicvalue::lettersHeld(b);
     int shared = 0;
     for (double x : kSamples) {
         double u = 0;
@@ -155,7 +155,7 @@ bool sameValue(const MExpression& a, const MExpression& b)
 
 bool hasSampledValue(const MExpression& e)
 {
-    const std::string letters = topicvalue::lettersOf(e);
+    const std::string letters = topicvalue::lettersHeld(e);
     int defined = 0;
     for (double x : kSamples) {
         double v = 0;

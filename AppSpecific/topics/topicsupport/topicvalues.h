@@ -55,7 +55,7 @@ inline bool valueWithLetters(const MExpression& e, double first, double step, do
 
 // The letters a to z that e holds, in that order: read once for an
 // expression valued at several points.
-inline std::string lettersOf(const MExpression& e)
+inline std::string lettersHeld(const MExpression& e)
 {
     std::string letters;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
@@ -65,7 +65,7 @@ inline std::string lettersOf(const MExpression& e)
     return letters;
 }
 
-// As above, with e's letters read once (lettersOf).
+// As above, with e's letters read once (lettersHeld).
 inline bool valueWithLetters(const MExpression& e, const std::string& letters, double first, double step,
                              double& value)
 {
