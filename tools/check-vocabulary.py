@@ -61,8 +61,8 @@ import xml.etree.ElementTree as ET
 CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
-    "bare chances": 5,
-    "bare option-index comparisons": 5,
+    "bare chances": 0,
+    "bare option-index comparisons": 2,
     "bare-flag runs": 13,
     "helpers written twice": 0,
     "helper names with two meanings": 81,

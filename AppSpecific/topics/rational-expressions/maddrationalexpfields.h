@@ -6,19 +6,31 @@
 
 #include <QtGlobal>
 
+// The operation of the sums, numbered as the dialog's radio buttons are and
+// as the set stores them.
+enum MAddRationalExpOperation { kRationalAddition = 0, kRationalSubtraction = 1, kRationalAdditionOrSubtraction = 2 };
+
+// What the denominators are, numbered as the dialog's radio buttons are and
+// as the set stores them.
+enum MAddRationalExpDenominators {
+    kMonomialDenominators = 0,
+    kTwoFactorDenominators = 1,
+    kTwoOrThreeFactorDenominators = 2
+};
+
 struct MAddRationalExpFields
 {
     qint32 useMultipleChoice = 0;
     // The size-of-numbers slider, 0 ... 10 (rational::sumLargestNumber).
     qint32 numberSize = 3;
-    // 0 addition, 1 subtraction, 2 either.
-    qint32 operation = 2;
+    // An MAddRationalExpOperation.
+    qint32 operation = kRationalAdditionOrSubtraction;
     qint32 hardFactoring = 0;
     qint32 includeNoDenominator = 1;
     // Denominators shown factored instead of multiplied out.
     qint32 alreadyFactored = 0;
     // 0 like denominators, 1 unlike.
     qint32 complexity = 1;
-    // 0 monomials, 1 two factors, 2 two or three factors.
-    qint32 denominatorKind = 1;
+    // An MAddRationalExpDenominators.
+    qint32 denominatorKind = kTwoFactorDenominators;
 };

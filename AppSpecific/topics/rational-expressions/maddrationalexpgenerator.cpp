@@ -16,7 +16,10 @@
 // turned upside down; a candidate whose denominator is 0, that has no
 // value or whose degrees are too large is drawn again, and so, for a
 // while, is one that does not look like the answer (its letters, bar,
-// brackets and count of numbers). Every redraw shares one budget; at its
+// brackets and count of numbers). Where a difference's letter cancelled
+// and the last place shown wants a wrong choice with the answer's letters,
+// the difference with its minus given to the second numerator's first term
+// only is offered there once. Every redraw shares one budget; at its
 // end the question rejects itself.
 
 #include "maddrationalexpgenerator.h"
@@ -39,7 +42,6 @@
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 
-#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -56,9 +58,6 @@ using topicexpr::isOne;
 constexpr int kSum = 10;
 constexpr int kDifference = 20;
 constexpr int kUnlike = 1;
-constexpr int kMonomials = 0;
-constexpr int kLastKind = 2;
-constexpr int kLastOperation = 2;
 constexpr int kLargestNumeratorDegree = 3;
 constexpr int kLargestDenominatorDegree = 2;
 constexpr int kLargestMonomialTerms = 3;
@@ -85,6 +84,9 @@ constexpr int kSameShapePasses = 400;
 constexpr int kSameLookPasses = 80;
 // Few of the error model's candidates lose a letter as the sum did.
 constexpr int kSameLettersPasses = 400;
+// Candidates the last place shown passes over for the answer's very count
+// of numbers, where no wrong choice before it writes as many.
+constexpr int kSameCountPasses = 200;
 
 // What a student compares at a glance between the sum and a wrong choice:
 // its letters, whether it has a fraction bar and a factor's brackets
@@ -101,16 +103,13 @@ struct SumLooks
 
 SumLooks sumLooks(const MExpression& e)
 {
-    static const QRegularExpression factorBracket(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
-    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
-    const QString text = MMathObject(e).toText().toQString();
+    const choiceforms::MWrittenLooks written = choiceforms::writtenLooks(MMathObject(e).toText().toQString());
     SumLooks looks;
     looks.letters = e.listVariableLetters(false).toQString();
     looks.bar = choiceforms::printedNumbers(e).hasBar();
-    looks.brackets = text.contains(factorBracket);
+    looks.brackets = written.factorBrackets;
     looks.leadingMinus = choiceforms::leadsWithMinus(e);
-    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
-        ++looks.numbers;
+    looks.numbers = written.numbers;
     return looks;
 }
 
@@ -122,8 +121,10 @@ SumLooks sumLooks(const MExpression& e)
 // is a leading minus beside an answer without one (a sum of positive
 // monomials is never negative). By the
 // last place shown one of them has the answer's very letters (a sum whose
-// letter cancelled, 3/(4v²), beside wrong choices that kept both). A
-// constant answer keeps its slip.
+// letter cancelled, 3/(4v²), beside wrong choices that kept both) and one
+// writes as many numbers as the answer (-1/x² beside wrong choices of two
+// numbers each). A constant answer keeps its slip, and its wrong choices
+// too write about as many numbers (1/20 beside sums of five).
 class SumLookWatch
 {
 public:
@@ -136,10 +137,11 @@ public:
 
     bool passes(const MMathList& candidate, const QList<MMathList>& placed)
     {
-        if (!m_watching)
-            return true;
+        // The choices placed only grow: each is read once.
+        for (int k = m_placed.size(); k < placed.size(); ++k)
+            m_placed << looksOf(placed.at(k));
         const SumLooks c = looksOf(candidate);
-        if (m_shapePassedOver < kSameShapePasses
+        if (m_watching && m_shapePassedOver < kSameShapePasses
             && (c.letters.isEmpty() || c.bar != m_answer.bar || c.brackets != m_answer.brackets
                 || (c.leadingMinus && !m_answer.leadingMinus))) {
             ++m_shapePassedOver;
@@ -150,15 +152,26 @@ public:
             ++m_passedOver;
             return false;
         }
-        if (m_lettersPassedOver < kSameLettersPasses && placed.size() + 1 == m_lastShown
-            && c.letters != m_answer.letters
-            && std::none_of(placed.begin(), placed.end(),
-                            [&](const MMathList& p) { return looksOf(p).letters == m_answer.letters; })) {
+        if (placed.size() + 1 != m_lastShown)
+            return true;
+        if (m_watching && m_lettersPassedOver < kSameLettersPasses && c.letters != m_answer.letters
+            && std::none_of(m_placed.begin(), m_placed.end(),
+                            [&](const SumLooks& p) { return p.letters == m_answer.letters; })) {
             ++m_lettersPassedOver;
+            return false;
+        }
+        if (m_countPassedOver < kSameCountPasses && c.numbers != m_answer.numbers
+            && std::none_of(m_placed.begin(), m_placed.end(),
+                            [&](const SumLooks& p) { return p.numbers == m_answer.numbers; })) {
+            ++m_countPassedOver;
             return false;
         }
         return true;
     }
+
+    // Whether the last place shown has passed over a candidate for want of
+    // the answer's very letters.
+    bool wantsLetters() const { return m_lettersPassedOver > 0; }
 
 private:
     static SumLooks looksOf(const MMathList& choice)
@@ -170,11 +183,13 @@ private:
     }
 
     SumLooks m_answer;
+    QList<SumLooks> m_placed;
     bool m_watching;
     int m_lastShown;
     int m_shapePassedOver = 0;
     int m_passedOver = 0;
     int m_lettersPassedOver = 0;
+    int m_countPassedOver = 0;
 };
 
 // One question's draw from the options: its letters, fractions and
@@ -191,6 +206,12 @@ public:
                      MAttemptBudget& budget);
     // The candidate of one wrong-choice attempt; invalid when it does not pass.
     MExpression wrongCandidate(MAttemptBudget& budget);
+    // The difference with its minus given to the first term of the second
+    // numerator only (x + 6y - x - 5y for (x + 6y) - (x - 5y)), which cancels
+    // a letter as the difference does; invalid for a sum, a monomial second
+    // numerator or a candidate that does not pass. Read from the problem as
+    // drawn, before any wrong choice changes it.
+    MExpression firstTermSlip() const;
 
 private:
     MExpression makeLinearFactor(int* leadReport, int* constantReport, bool withLeadingCoefficient) const;
@@ -201,6 +222,8 @@ private:
     bool makeNumerators(int* s, MAttemptBudget& budget);
     MExpression makeNumerator(const MExpression& otherDenominator, int* report) const;
     void finishSum(MExpression& e) const;
+    // The candidate in standard form; invalid when it does not pass.
+    MExpression passingCandidate(MExpression candidate) const;
 
     MExpression variable1{ 1 };
     MExpression variable2{ 1 };
@@ -272,7 +295,7 @@ bool RationalSumDraw::makeDenominators(int* s, MAttemptBudget& budget)
     do {
         if (!budget.spend())
             return false;
-        if (o.denominatorKind == kMonomials) {
+        if (o.denominatorKind == kMonomialDenominators) {
             denominatorShape = 0;
             do {
                 if (!budget.spend())
@@ -281,7 +304,7 @@ bool RationalSumDraw::makeDenominators(int* s, MAttemptBudget& budget)
                 denominator2 = makeLargeMonomial(&s[1]);
             } while (!hasLetter(denominator1) && !hasLetter(denominator2));
         } else {
-            if (o.denominatorKind == 1)
+            if (o.denominatorKind == kTwoFactorDenominators)
                 denominatorShape = randomChance(chance::kThreeInFive) ? 1 : 2;
             else
                 denominatorShape = randomChance(chance::kTwoInFive) ? 2 : 3;
@@ -348,7 +371,7 @@ MExpression RationalSumDraw::makeNumerator(const MExpression& otherDenominator, 
     const int m = largestNumber();
     const bool monomial = (o.complexity == kUnlike || randomChance(chance::kFifth))
         && (terms(otherDenominator) > 2 || (terms(otherDenominator) > 1 && randomChance(chance::kNineInTen))
-            || (o.denominatorKind == kMonomials && randomChance(kMonomialOverMonomialsChance))
+            || (o.denominatorKind == kMonomialDenominators && randomChance(kMonomialOverMonomialsChance))
             || randomChance(chance::kHalf));
     if (monomial) {
         MExpression coefficient;
@@ -388,7 +411,7 @@ bool RationalSumDraw::makeProblem(MExpression& question, MExpression& answer, in
                                   MAttemptBudget& budget)
 {
     if (newVariables) {
-        if (o.denominatorKind == kMonomials) {
+        if (o.denominatorKind == kMonomialDenominators) {
             randomVariablePair(variable1, variable2);
         } else {
             variable1 = randomVariable();
@@ -399,7 +422,8 @@ bool RationalSumDraw::makeProblem(MExpression& question, MExpression& answer, in
         return false;
     const MExpression f1 = isOne(denominator1) ? numerator1 : topicexpr::quotient(numerator1, denominator1);
     const MExpression f2 = isOne(denominator2) ? numerator2 : topicexpr::quotient(numerator2, denominator2);
-    const bool add = o.operation == 0 || (o.operation != 1 && randomChance(chance::kHalf));
+    const bool add = o.operation == kRationalAddition
+        || (o.operation != kRationalSubtraction && randomChance(chance::kHalf));
     operationCode = add ? kSum : kDifference;
     question = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
     answer = question;
@@ -445,17 +469,34 @@ MExpression RationalSumDraw::wrongCandidate(MAttemptBudget& budget)
         const MExpression f2 = topicexpr::quotient(numerator2, denominator2);
         candidate = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
     }
+    return passingCandidate(candidate);
+}
+
+MExpression RationalSumDraw::firstTermSlip() const
+{
+    if (operationCode != kDifference || numerator2.getKind() != kExpressionSum || numerator2.childCount() < 2)
+        return rational::noExpression();
+    // n2 = a + r read as a - r: 2a - n2.
+    MExpression slipped = topicexpr::difference(topicexpr::product(MExpression(2), numerator2.child(0)), numerator2);
+    slipped.simplify(kSimplifyStandard);
+    const MExpression f1 = isOne(denominator1) ? numerator1 : topicexpr::quotient(numerator1, denominator1);
+    const MExpression f2 = isOne(denominator2) ? slipped : topicexpr::quotient(slipped, denominator2);
+    return passingCandidate(topicexpr::difference(f1, f2));
+}
+
+MExpression RationalSumDraw::passingCandidate(MExpression candidate) const
+{
     finishSum(candidate);
     // No quotient after simplifying: the whole candidate over 1.
     MExpression n(candidate);
     MExpression d(1);
     if (candidate.getNumerator(n))
         candidate.getDenominator(d);
-    const bool small = o.denominatorKind == kMonomials && terms(n) <= kLargestMonomialTerms
+    const bool small = o.denominatorKind == kMonomialDenominators && terms(n) <= kLargestMonomialTerms
         && terms(d) <= kLargestMonomialTerms;
     const bool fits = small
         || (n.getDegree(false, false) <= kLargestNumeratorDegree && d.getDegree(false, false) <= kLargestDenominatorDegree);
-    if (!fits || !candidate.isValid() || d.isEquivalentTo(MExpression(0)) || !rational::sameValue(candidate, candidate))
+    if (!fits || !candidate.isValid() || d.isEquivalentTo(MExpression(0)) || !rational::hasSampledValue(candidate))
         return rational::noExpression();
     return candidate;
 }
@@ -484,10 +525,17 @@ MQuestion* MAddRationalExpGenerator::makeQuestion(const MAddRationalExpFields& o
     question->setChoiceObject(0, MMathObject(answer), true);
     const MMathList answerList{ MMathObject(answer) };
     SumLookWatch looks(answer, choiceforms::lastShownPosition(*question));
+    // Offered once the last place shown wants the answer's letters.
+    MExpression slip = made ? draw.firstTermSlip() : rational::noExpression();
     const bool sound = made
         && rational::offerWrongLists(
             *question, answerList,
             [&](MMathList& candidate) {
+                if (slip.isValid() && looks.wantsLetters()) {
+                    candidate.append(MMathObject(slip));
+                    slip = rational::noExpression();
+                    return true;
+                }
                 const MExpression e = draw.wrongCandidate(budget);
                 if (!e.isValid())
                     return false;
@@ -511,10 +559,11 @@ void MAddRationalExpGenerator::serializeOptions(CArchive& ar)
     // The size index keeps its fallback (M = 13); values no other control offers mean the default.
     const MAddRationalExpFields defaults;
     topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    topicoption::keepInRange(operation, 0, kLastOperation, defaults.operation);
+    topicoption::keepInRange(operation, 0, kRationalAdditionOrSubtraction, defaults.operation);
     topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
     topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
     topicoption::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
     topicoption::keepInRange(complexity, 0, kUnlike, defaults.complexity);
-    topicoption::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
+    topicoption::keepInRange(denominatorKind, kMonomialDenominators, kTwoOrThreeFactorDenominators,
+                             defaults.denominatorKind);
 }

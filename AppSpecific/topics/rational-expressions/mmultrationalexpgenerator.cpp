@@ -403,7 +403,8 @@ MQuestion* MMultRationalExpGenerator::makeQuestion(const MMultRationalExpFields&
                 if (!answerLeadsMinus || placed.size() + 1 != lastShown || leads)
                     return true;
                 return std::any_of(placed.begin(), placed.end(), choiceLeadsWithMinus);
-            });
+            },
+            MMathList(), rational::MLoneTermReading::kFromSecondCharacter);
     return finishQuestion(question, body, sound);
 }
 

@@ -195,16 +195,16 @@ void EquationDraw::makeCommonDenominator(int* s)
             lcdShape = 2;
             if (randomChance(chance::kThreeInFive)) {
                 lcdFactor2 = variable;
-                lcdFactor3 = linearFactor(90, nullptr, &s[2]);
+                lcdFactor3 = linearFactor(chance::kNineInTen, nullptr, &s[2]);
                 s[1] = 1;
             } else {
-                lcdFactor2 = linearFactor(90, nullptr, &s[1]);
-                lcdFactor3 = linearFactor(90, nullptr, &s[2]);
+                lcdFactor2 = linearFactor(chance::kNineInTen, nullptr, &s[1]);
+                lcdFactor3 = linearFactor(chance::kNineInTen, nullptr, &s[2]);
             }
         } else {
             lcdShape = 1;
             if (randomChance(chance::kThreeInFive)) {
-                lcdFactor2 = linearFactor(75, &s[0], &s[1]);
+                lcdFactor2 = linearFactor(chance::kThreeQuarters, &s[0], &s[1]);
             } else {
                 const int d = randomInt(1, m, true);
                 s[0] = 1000 * d;
@@ -275,7 +275,7 @@ void EquationDraw::makeFraction(int budget, MExpression& numerator, MExpression&
     }
     while (budget >= 1) {
         int b = 0;
-        numerator.multiplyInPlace(linearFactor(90, nullptr, &b));
+        numerator.multiplyInPlace(linearFactor(chance::kNineInTen, nullptr, &b));
         // The code wraps in 32 bits.
         code = 100 * code + quint32(b / 1000);
         --budget;

@@ -14,8 +14,11 @@
 // is the quotient in lowest terms and/or the zeros of the shown
 // denominator. Wrong choices: the answers of new expressions, or of the
 // current one upside down; for monomials asking excluded values only,
-// {k} with k from 1 to 10. Every redraw shares one budget; at its
-// end the question rejects itself.
+// {k} with k from 1 to 10. With the reduced form alone asked, where the
+// last place shown passes a candidate over for its looks, the question
+// itself upside down is offered there once (it writes the answer's numbers
+// and brackets). Every redraw shares
+// one budget; at its end the question rejects itself.
 
 #include "msimplifyrationalexpgenerator.h"
 
@@ -441,6 +444,16 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion(const MSimplifyRationalEx
 
     const MExpression reducedAnswer = sound && o.directionsKind == kBoth ? *static_cast<const MExpression*>(answer.at(0)->getObject()) : MExpression();
     const bool valueSets = o.complexity == 0 && o.directionsKind == kExcludedOnly;
+    // With the reduced form alone asked, the question turned upside down
+    // writes the answer's numbers and brackets: the spare of the last place
+    // shown. (Its excluded values are the numerator's zeros, no look of the
+    // answer's.)
+    MMathList spare;
+    MExpression top;
+    MExpression bottom;
+    if (sound && o.directionsKind == kSimplifyOnly && quotient.getNumerator(top) && quotient.getDenominator(bottom)
+        && !draw.makeAnswer(spare, topicexpr::quotient(bottom, top)))
+        spare.clear();
     sound = sound && rational::offerWrongLists(*question, answer, [&](MMathList& candidate) {
         if (valueSets) {
             MSolutionSet set;
@@ -465,7 +478,7 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion(const MSimplifyRationalEx
         // Half right is no wrong choice either: with both parts asked, the
         // reduced form must differ from the answer's.
         return o.directionsKind != kBoth || !rational::sameValue(*static_cast<const MExpression*>(candidate.at(0)->getObject()), reducedAnswer);
-    });
+    }, nullptr, spare);
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);
 }

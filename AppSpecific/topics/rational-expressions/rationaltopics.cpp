@@ -15,7 +15,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,12 +134,14 @@ MExpression noExpression()
 
 bool sameValue(const MExpression& a, const MExpression& b)
 {
+    const std::string lettersOfA = topicvalue::lettersHeld(a);
+    const std::string lettersOfB = topicvalue::lettersHeld(b);
     int shared = 0;
     for (double x : kSamples) {
         double u = 0;
         double v = 0;
-        const bool hasU = topicvalue::valueWithLetters(a, x, kLetterStep, u);
-        const bool hasV = topicvalue::valueWithLetters(b, x, kLetterStep, v);
+        const bool hasU = topicvalue::valueWithLetters(a, lettersOfA, x, kLetterStep, u);
+        const bool hasV = topicvalue::valueWithLetters(b, lettersOfB, x, kLetterStep, v);
         if (hasU != hasV)
             continue;
         if (!hasU)
@@ -150,6 +151,18 @@ bool sameValue(const MExpression& a, const MExpression& b)
         ++shared;
     }
     return shared >= kLeastSharedSamples;
+}
+
+bool hasSampledValue(const MExpression& e)
+{
+    const std::string letters = topicvalue::lettersHeld(e);
+    int defined = 0;
+    for (double x : kSamples) {
+        double v = 0;
+        if (topicvalue::valueWithLetters(e, letters, x, kLetterStep, v))
+            ++defined;
+    }
+    return defined >= kLeastSharedSamples;
 }
 
 bool sameChoice(const MMathList& a, const MMathList& b)
@@ -232,24 +245,15 @@ QString listForm(const MMathList& list)
 }
 
 // What a choice's text shows beyond the shared watch's looks (choiceforms):
-// whether it has a power (the writer's xx, or ^), whether it has brackets
-// around a factor of a product (2 (p - 3) beside 2p - 6; the brackets
-// around a whole numerator or denominator are the bar's), whether a minus
-// leads anything, how many numbers it writes, and how many terms each
-// part has.
-QList<QString> textLooks(const MMathList& list)
+// its written looks (a power, a factor's brackets, a leading minus, its
+// count of numbers) and how many terms each part has.
+QList<QString> textLooks(const MMathList& list, MLoneTermReading loneTerms)
 {
-    static const QRegularExpression power(QStringLiteral("([A-Za-z])\\1|\\^"));
-    static const QRegularExpression factor(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
-    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
-    // A minus in front of a choice, a bracket, a part or a value: a lone
-    // number's sign shows as plainly as an expression's.
-    static const QRegularExpression leading(QStringLiteral("(?:^|[(\\[/;=]\\s*)-"));
     QString text;
     // Terms, part by part as a page reads them (an expression, then its
     // excluded values): an expression's signs between terms outside every
     // bracket (a quotient is one term, whatever its parts hold), a set's
-    // count of values. A list of one expression reads as its signs alone.
+    // count of values.
     QStringList terms;
     for (int i = 0; i < list.count(); ++i) {
         const MMathObject* object = list.at(i);
@@ -261,30 +265,14 @@ QList<QString> textLooks(const MMathList& list)
             terms << QStringLiteral("set %1").arg(static_cast<const MSolutionSet*>(object->getObject())->count());
             continue;
         }
-        int signs = 0;
-        int depth = 0;
-        // A part beside another reads its opening bracket too ((2a + 1) / 2
-        // is one term); a lone expression keeps the reading its topics'
-        // draws were tuned on, which starts after the first character.
-        const int from = list.count() > 1 ? 0 : 1;
-        for (int k = from; k + 1 < part.size(); ++k) {
-            const QChar c = part.at(k);
-            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
-            if (k == 0)
-                continue;
-            if (depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && part.at(k - 1) == QLatin1Char(' ')
-                && part.at(k + 1) == QLatin1Char(' '))
-                ++signs;
-        }
+        const bool fromSecond = loneTerms == MLoneTermReading::kFromSecondCharacter && list.count() == 1;
+        const int signs = choiceforms::writtenSignsBetweenTerms(fromSecond ? part.mid(1) : part);
         terms << QString::number(signs);
     }
-    int numbers = 0;
-    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
-        ++numbers;
+    const choiceforms::MWrittenLooks written = choiceforms::writtenLooks(text);
     const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
-    return { yesNo(text.contains(power)), yesNo(text.contains(factor)), yesNo(text.contains(leading)),
-             QString::number(numbers),
-             terms.join(QLatin1Char('|')) };
+    return { yesNo(written.power), yesNo(written.factorBrackets), yesNo(written.leadingMinus),
+             QString::number(written.numbers), terms.join(QLatin1Char('|')) };
 }
 
 // As choiceforms' watch, for the looks of textLooks: at the last place
@@ -293,10 +281,11 @@ QList<QString> textLooks(const MMathList& list)
 class TextLookWatch
 {
 public:
-    TextLookWatch(const MMathList& answer, int lastShown)
+    TextLookWatch(const MMathList& answer, int lastShown, MLoneTermReading loneTerms)
         : m_lastShown(lastShown)
+        , m_loneTerms(loneTerms)
     {
-        m_choices << textLooks(answer);
+        m_choices << textLooks(answer, m_loneTerms);
     }
 
     bool admits(int position, const MMathList& candidate)
@@ -304,7 +293,7 @@ public:
         if (position != m_lastShown || m_passedOver >= choiceforms::kSameFormDraws)
             return true;
         QList<QList<QString>> made = m_choices;
-        made << textLooks(candidate);
+        made << textLooks(candidate, m_loneTerms);
         for (int look = 0; look < made.first().size(); ++look) {
             QHash<QString, int> counts;
             for (const QList<QString>& v : made)
@@ -320,18 +309,19 @@ public:
         return true;
     }
 
-    void placed(const MMathList& choice) { m_choices << textLooks(choice); }
+    void placed(const MMathList& choice) { m_choices << textLooks(choice, m_loneTerms); }
 
 private:
     QList<QList<QString>> m_choices;
     int m_lastShown;
+    MLoneTermReading m_loneTerms;
     int m_passedOver = 0;
 };
 
 } // namespace
 
 bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next,
-                     const MWrongListAdmits& admits)
+                     const MWrongListAdmits& admits, const MMathList& spare, MLoneTermReading loneTerms)
 {
     QList<MMathList> offered{ answer };
     // A constant answer (1/3 among rational expressions, 0 among sums) is
@@ -349,7 +339,9 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
     // Their slips turn signs, so the signs are looks of their own.
     const int lastShown = choiceforms::lastShownPosition(question);
     choiceforms::MAnswerLookWatch looks(answer, lastShown, choiceforms::kSameFormDraws, true);
-    TextLookWatch textWatch(answer, lastShown);
+    TextLookWatch textWatch(answer, lastShown, loneTerms);
+    bool spareWaits = spare.count() > 0;
+    bool passedOverAtLast = false;
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
@@ -358,6 +350,9 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         if (slipWaits) {
             candidate = slip;
             slipWaits = false;
+        } else if (spareWaits && passedOverAtLast) {
+            candidate = spare;
+            spareWaits = false;
         } else if (position > 1 && !postponed.isEmpty()) {
             candidate = postponed.takeFirst();
         } else if (!next(candidate)) {
@@ -378,8 +373,11 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         }
         if (admits && !admits(candidate, offered.mid(1)))
             continue;
-        if (!looks.admits(position, candidate) || !textWatch.admits(position, candidate)
-            || !question.setChoice(position, candidate, false))
+        if (!looks.admits(position, candidate) || !textWatch.admits(position, candidate)) {
+            passedOverAtLast = position == lastShown;
+            continue;
+        }
+        if (!question.setChoice(position, candidate, false))
             continue;
         looks.placed(candidate);
         textWatch.placed(candidate);

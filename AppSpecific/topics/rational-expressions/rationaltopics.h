@@ -6,6 +6,8 @@
 // zeros of their denominators) and the wrong choices that must differ from
 // the answer and from each other.
 
+#include "math/mmathlist.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -73,6 +75,9 @@ MExpression noExpression();
 // points of their single letter (at least two of them), so that an answer
 // and a choice equal away from excluded values count as one.
 bool sameValue(const MExpression& a, const MExpression& b);
+// Whether e has a value at two of those points at least (sameValue(e, e),
+// read once).
+bool hasSampledValue(const MExpression& e);
 // Object by object: expressions by value, solution sets by their values,
 // texts by their text.
 bool sameChoice(const MMathList& a, const MMathList& b);
@@ -83,10 +88,18 @@ bool sameChoice(const MMathList& a, const MMathList& b);
 // admits (where given) refuses beside the wrong choices placed so far.
 // False when the draws reached kRandomRedrawCap. A constant answer's first
 // wrong choice is its slip (its sign, or a fraction turned over), so that no
-// constant stands alone.
+// constant stands alone. A spare (where given) is offered once, at the last
+// place shown, after the watch there has passed over a candidate: a wrong
+// choice of the topic's own error model that keeps the answer's looks.
+// The text watch counts a lone expression's terms as the page prints them
+// (a quotient is one term), or, for multiplying and dividing, whose draws
+// were made on it, from its second character on, which reads a bracketed
+// numerator's signs as between terms.
+enum class MLoneTermReading { kAsPrinted, kFromSecondCharacter };
 using MWrongListAdmits = std::function<bool(const MMathList& candidate, const QList<MMathList>& placed)>;
 bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next,
-                     const MWrongListAdmits& admits = nullptr);
+                     const MWrongListAdmits& admits = nullptr, const MMathList& spare = MMathList(),
+                     MLoneTermReading loneTerms = MLoneTermReading::kAsPrinted);
 
 // The seven option ints that simplifying and multiplying store and their
 // dialogs exchange in one order: the question type, the slider, a radio

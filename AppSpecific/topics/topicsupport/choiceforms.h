@@ -174,6 +174,26 @@ int printedNumberCount(const MExpression& e);
 // Whether an expression writes an exponent (a letter's power, a power of a
 // bracket).
 bool printsExponent(const MExpression& e);
+// What a choice's text form shows (MMathObject::toText, as the writer
+// writes it: x ^ 2 or xx a power, 2 * (p - 3) a factor in brackets, the
+// parts of a list joined by ';'), for topics that watch the written text
+// beside the trees' looks: whether it writes a power, brackets around a
+// factor of a product (the brackets around a whole numerator or denominator
+// are the bar's), a minus leading anything (a choice, a bracket, a part or a
+// value) and how many numbers.
+struct MWrittenLooks
+{
+    bool power = false;
+    bool factorBrackets = false;
+    bool leadingMinus = false;
+    int numbers = 0;
+};
+
+MWrittenLooks writtenLooks(const QString& text);
+// The signs between the terms of one written expression outside every
+// bracket, as the page counts its terms: a quotient is one term, whatever
+// its parts hold ((a + b) / 2 has none).
+int writtenSignsBetweenTerms(const QString& expression);
 // The looks, in the order above; the signs' after kLookCount.
 enum MPrintedLook {
     kLookNumber,

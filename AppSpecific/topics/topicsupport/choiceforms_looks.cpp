@@ -296,6 +296,36 @@ int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstL
     return -1;
 }
 
+MWrittenLooks writtenLooks(const QString& text)
+{
+    static const QRegularExpression power(QStringLiteral("([A-Za-z])\\1|\\^"));
+    static const QRegularExpression factor(QStringLiteral("[\\w)]\\s*\\(|\\)\\s*[\\w(]"));
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    // A lone number's sign shows as plainly as an expression's.
+    static const QRegularExpression leading(QStringLiteral("(?:^|[(\\[/;=]\\s*)-"));
+    MWrittenLooks looks;
+    looks.power = text.contains(power);
+    looks.factorBrackets = text.contains(factor);
+    looks.leadingMinus = text.contains(leading);
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext(); it.next())
+        ++looks.numbers;
+    return looks;
+}
+
+int writtenSignsBetweenTerms(const QString& expression)
+{
+    int signs = 0;
+    int depth = 0;
+    for (int k = 0; k + 1 < expression.size(); ++k) {
+        const QChar c = expression.at(k);
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (k > 0 && depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'))
+            && expression.at(k - 1) == QLatin1Char(' ') && expression.at(k + 1) == QLatin1Char(' '))
+            ++signs;
+    }
+    return signs;
+}
+
 QString printedTextForm(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.(\\d+))?"));

@@ -6,6 +6,7 @@
 #include "util/numerichelpers.h"
 
 #include <cmath>
+#include <string>
 
 namespace topicvalue {
 
@@ -49,6 +50,28 @@ inline bool valueWithLetters(const MExpression& e, double first, double step, do
         if (at.hasVariable(letter))
             at.substituteVariable(letter, MExpression(first + step * (letter - 'a')), 0);
     }
+    return at.evaluate(&value) && std::isfinite(value);
+}
+
+// The letters a to z that e holds, in that order: read once for an
+// expression valued at several points.
+inline std::string lettersHeld(const MExpression& e)
+{
+    std::string letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (e.hasVariable(letter))
+            letters += letter;
+    }
+    return letters;
+}
+
+// As above, with e's letters read once (lettersHeld).
+inline bool valueWithLetters(const MExpression& e, const std::string& letters, double first, double step,
+                             double& value)
+{
+    MExpression at(e);
+    for (const char letter : letters)
+        at.substituteVariable(letter, MExpression(first + step * (letter - 'a')), 0);
     return at.evaluate(&value) && std::isfinite(value);
 }
 

@@ -24,27 +24,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     // Quadratic Functions
     // Radical Expressions
     // Rational Expressions
-    { "MSimplifyRationalExpGenerator", "more than two, simplify, size 8",
-      "the count of numbers",
-      "the answer alone in it (1 option case of its tests: 2.7 %)", true },
-    { "MSimplifyRationalExpGenerator", "both sides, excluded values, hard",
-      "the count of terms",
-      "the answer alone in it (1 option case of its tests: 2.6 %)", true },
-    { "MAddRationalExpGenerator", "Easy",
-      "each letter",
-      "the answer alone in it (Easy 2.1-2.8 %: a difference whose other letter cancelled, 11/(10y^2), where few "
-      "slips of the question lose that letter within the watch's draws)",
-      true, MCueSide::kAnswer },
-    { "MAddRationalExpGenerator", "Easy|like, monomials, subtract",
-      "the count of numbers",
-      "the answer alone in it, a value wrong choices alone take (Easy 2.4 %; 1 option case of its tests: 2.4 %: a "
-      "constant answer, 1/20, beside its slip among sums that write six numbers)",
-      true },
-    { "MAddRationalExpGenerator", "unlike, many factors, hard, factored, size 10",
-      "the count of numbers",
-      "the answer alone in it (1 option case of its tests: 2.5 %: a bare 93 added to a fraction writes more "
-      "numbers than any slip of it)",
-      true, MCueSide::kAnswer },
     // Beginning Trigonometry
     // Statistics
     { "MApplyingStatModelsGenerator", "Defaults|Medium|Hard|find x from the table",

@@ -53,6 +53,17 @@ MMathList lookWithExcluded(const char* text, int value)
     return list;
 }
 
+// A solution set of the values, and of the value written as text where given.
+MMathList lookSet(std::initializer_list<int> values, const char* written = nullptr)
+{
+    MSolutionSet set;
+    for (int v : values)
+        set.addSolution(MExpression(v));
+    if (written)
+        set.addSolution(MExpression(written));
+    return MMathList(MMathObject(set));
+}
+
 bool mentions(const QStringList& problems, const QString& what)
 {
     for (const QString& problem : problems) {
@@ -214,6 +225,11 @@ TEST(ChoiceLooks, LooksAreReadAsTheChoicesPrintInBothFormats)
         { "no minus before a set", lookWithExcluded("1/(x + 10)", -10), kLookMinusBetweenTerms, "no" },
         { "a set's value is a term", lookWithExcluded("(7x + 1)/(5x)", 0), kLookTermCount, "2" },
         { "a set's negative value is a term", lookWithExcluded("1/(x + 10)", -10), kLookTermCount, "2" },
+        // A lone number has no terms, whatever its sign: {-4} beside {4}.
+        { "a set of a lone number", lookSet({ 4 }), kLookTermCount, "" },
+        { "a set of a lone negative number", lookSet({ -4 }), kLookTermCount, "" },
+        { "a lone negative number", lookExpression("-3"), kLookTermCount, "" },
+        { "a set of a negative fraction", lookSet({ 2 }, "-2/7"), kLookTermCount, "2" },
         // A negative fraction's coefficient added prints as a minus between terms.
         { "a negative fraction added", lookExpression("(1/4)x^2 + (-81/4)y^2"), kLookMinusBetweenTerms, "yes" },
         { "no sign leads a negative fraction added", lookExpression("(1/4)x^2 + (-81/4)y^2"), kLookLeadingSign,

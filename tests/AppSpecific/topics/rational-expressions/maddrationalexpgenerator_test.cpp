@@ -52,12 +52,14 @@ TEST(AddRationalGenerator, WrongChoicesTakeTheLooksOfTheSum)
     // Added denominators left unfactored, (4 + 3k)/(2k + 1) beside
     // (-3k - 19)/(2(k - 3)(2k + 1)), a 0 or a -3v + 1 among fractions, and
     // products that write seven numbers beside sums of three once set the
-    // answer apart.
+    // answer apart; so did a difference whose letter cancelled, 11/(10y^2),
+    // among wrong choices that kept both, -1/x^2 among wrong choices of two
+    // numbers each, and a constant 1/20 among sums of five.
     expectNoChoiceCues(addRationalTopic(), addRationalCases(),
                        { QStringLiteral("parentheses"), QStringLiteral("the count of numbers"),
                          QStringLiteral("fraction bars"), QStringLiteral("letters"),
-                         QStringLiteral("a leading sign"), QStringLiteral("a minus between terms"),
-                         QStringLiteral("a plus between terms") });
+                         QStringLiteral("each letter"), QStringLiteral("a leading sign"),
+                         QStringLiteral("a minus between terms"), QStringLiteral("a plus between terms") });
 }
 
 TEST(AddRationalGenerator, OneSumInOtherLettersSignsAlike)

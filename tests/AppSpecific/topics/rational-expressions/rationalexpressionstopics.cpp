@@ -18,6 +18,8 @@
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -551,15 +553,30 @@ namespace {
 // The cases' questions at 500 each, every look held to the kit's share of
 // them (the answer alone in it, or any cue), but a look the kit's table
 // awaits a mend for on those options, which its own sweep holds.
-void expectLooksWithinShare(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks,
-                            bool answerAloneOnly)
+constexpr int kQuestions = 500;
+
+// The cues of the options' questions, counted once a process: the crowd
+// check and the cue check read the same questions of the presets.
+const MGiveawayCount& lookCount(const MTopicKitTopic& topic, const MTopicOptions& options)
 {
-    constexpr int kQuestions = 500;
-    for (const MTopicOptions& options : cases) {
-        SCOPED_TRACE(options.name.toStdString());
+    static QHash<QString, MGiveawayCount> counted;
+    const QString key = QString::fromLatin1(topic.className) + QLatin1Char('|') + options.name;
+    auto found = counted.find(key);
+    if (found == counted.end()) {
         MGiveawayCount count;
         forEachTopicQuestion(topic, options, 11, kQuestions, [&](const MExpQuestion& q) { count.count(q); }, true);
         count.finish();
+        found = counted.insert(key, count);
+    }
+    return found.value();
+}
+
+void expectLooksWithinShare(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks,
+                            bool answerAloneOnly)
+{
+    for (const MTopicOptions& options : cases) {
+        SCOPED_TRACE(options.name.toStdString());
+        const MGiveawayCount& count = lookCount(topic, options);
         ASSERT_GT(count.withChoices, kQuestions / 2);
         for (const QString& look : looks) {
             bool awaited = false;

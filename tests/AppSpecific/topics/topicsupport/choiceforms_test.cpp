@@ -5,8 +5,11 @@
 
 #include "topicsupport/choiceforms.h"
 
+#include "choicelooks.h"
+
 #include "math/mequation.h"
 #include "math/mexpression.h"
+#include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
 #include "math/msolutionset.h"
@@ -14,6 +17,8 @@
 #include <QList>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace choiceforms_test {
 
@@ -107,6 +112,25 @@ TEST(ChoiceForms, ALeadingMinusIsALookApartFromTheSignsBetweenTerms)
         choices << choiceforms::printedLooks(MMathObject(MEquation(parsed("x"), parsed(right))));
     EXPECT_EQ(choiceforms::loneLookOfAnswer(choices, 0), -1);
     EXPECT_EQ(choiceforms::loneLookOfAnswer(choices, 0, 0, true), int(choiceforms::kLookMinusBetweenTerms));
+}
+
+TEST(ChoiceForms, AWrittenExpressionHasAsManyTermsAsThePageShows)
+{
+    // The text watch of the rational expressions counted the signs of a
+    // lone quotient's bracketed numerator, (a + b) / 2, as between terms,
+    // where the page stacks it as one term; the kit's count of terms, read
+    // from the text and from the layout, is the page's.
+    for (const char* text : { "(a + b)/2", "(x + 3)/(x - 2)", "(2x - 1)/(3x)", "x + 3 - 3/(x + 8)", "3(x + 1)",
+                              "-5x + 2", "(x - 4)(x + 1)", "5/(x - 2)", "(x^2 - 1)/(x(x + 4)) + 2x",
+                              "-(x + 3)/(4x)" }) {
+        SCOPED_TRACE(text);
+        const MMathObject object(parsed(text));
+        const int written = choiceforms::writtenSignsBetweenTerms(object.toText().toQString()) + 1;
+        for (MChoiceFormat format : { MChoiceFormat::kText, MChoiceFormat::kLayout })
+            EXPECT_EQ(std::to_string(written),
+                      choiceLooks(MMathList(object), format).values.at(kLookTermCount).toStdString())
+                << object.toText().toQString().toStdString();
+    }
 }
 
 } // namespace choiceforms_test
