@@ -99,6 +99,8 @@ public:
     // draws a measured block with its top-left corner at the position and
     // measures nothing. The block's trailing space is placed apart from the
     // rest, so a change of the trailing space alone needs no new measure.
+    // Neither writes on the question: the page's layout keeps what it found
+    // (setLaidOut), and every screen measures and paints on its own painter.
     MQuestionBlock measure(QPainter* painter, const MQuestionLayoutOptions& options) const;
     // The printable's own measure stays (the block without its number).
     using MPrintable::measure;
@@ -216,9 +218,10 @@ public:
     bool canWriteMarkup(int mode) const override { return false; }
 
     // The pixel rectangle that the numbered question covers when drawn at the
-    // scale, for callers that crop their own rendering.
+    // scale (with its choices in the forced grid when asked), for callers
+    // that crop their own rendering.
     using MPrintable::renderToImage;
-    MIntRect renderToImage(int scalePercent, bool bypassCache);
+    MIntRect renderToImage(int scalePercent, bool forceChoiceGrid) const;
 
     void Serialize(CArchive& ar) override;
 
