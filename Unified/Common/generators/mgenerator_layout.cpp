@@ -46,13 +46,15 @@ bool paintsHere(int pageToPaint, int page)
     return pageToPaint == 0 || pageToPaint == page;
 }
 
-// The question's placement moves to the position on the page; its width
-// and height stay the size it keeps.
-void recordPlacement(MQuestion* question, const MIntPoint& position, int page)
+// The question's placement becomes the position on the page and the size
+// measured for it.
+void recordPlacement(MQuestion* question, const MIntPoint& position, const QSize& size, int page)
 {
     MPlacement placement = question->getPlacement();
     placement.x = position.x;
     placement.y = position.y;
+    placement.width = size.width();
+    placement.height = size.height();
     placement.page = page;
     question->setPlacement(placement);
 }
@@ -99,7 +101,7 @@ MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& posit
 
 QSize MPainterMeasures::questionSize(MQuestion& question)
 {
-    return question.measureAndPaint(m_painter, MIntPoint(0, 0), true, true, false);
+    return question.measure(m_painter, MQuestionLayoutOptions()).size;
 }
 
 MTextExtent MPainterMeasures::directionsExtent(const MGenerator& set, MColumnMode columnMode)
@@ -241,9 +243,10 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
     for (const MPlacedBlock& block : qAsConst(placed)) {
         const bool paint = paintsHere(pageToPaint, block.page);
         if (block.question) {
-            recordPlacement(block.question, block.topLeft, block.page);
+            recordPlacement(block.question, block.topLeft, block.size, block.page);
             if (paint)
-                block.question->measureAndPaint(painter, block.topLeft, false, true, false);
+                block.question->paint(painter, block.topLeft,
+                                      block.question->measure(painter, MQuestionLayoutOptions()));
         } else if (paint) {
             // Drawing gives the extent that measuring gave.
             const MTextExtent drawn = drawDirections(painter, block.baselineStart(), false, block.columnMode);

@@ -63,9 +63,8 @@ public:
     virtual QSize entrySize(MQuestion& question) = 0;
 };
 
-// Measures on one painter as the question set measured for itself: a
-// question keeps the size it was first measured at until it changes, the
-// directions and entries are measured on every call.
+// Measures on one painter on every call, as the layout record measures
+// once for a change.
 class MPainterMeasures : public MSetMeasures
 {
 public:

@@ -318,43 +318,6 @@ MQuestionBlock MQuestion::measure(QPainter* painter, const MQuestionLayoutOption
 
 void MQuestion::placeTrailingSpace(MQuestionBlock&) const {}
 
-MQuestionBlock MQuestion::measureCached(QPainter* painter, const MQuestionLayoutOptions& options)
-{
-    MQuestionBlock block = measure(painter, options);
-    answerBox = block.answerBox;
-    answerRoom = block.answerRoom;
-    if (!layoutValid) {
-        placement.width = block.size.width();
-        placement.height = block.size.height();
-        layoutValid = 1;
-    }
-    block.size = QSize(placement.width, placement.height);
-    return block;
-}
-
-QSize MQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                                 bool bypassCache)
-{
-    if (layoutValid && measureOnly && !bypassCache)
-        return QSize(placement.width, placement.height);
-    MQuestionLayoutOptions options;
-    options.showNumber = showNumber;
-    options.forceChoiceGrid = bypassCache;
-    if (bypassCache) {
-        // The forced grid is measured for the caller alone.
-        const MQuestionBlock block = measure(painter, options);
-        answerBox = block.answerBox;
-        answerRoom = block.answerRoom;
-        if (!measureOnly)
-            paint(painter, position, block);
-        return block.size;
-    }
-    const MQuestionBlock block = measureCached(painter, options);
-    if (!measureOnly)
-        paint(painter, position, block);
-    return block.size;
-}
-
 QSize MQuestion::printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly)
 {
     const MAnswerEntryBlock entry = measureEntry(painter);

@@ -4,8 +4,8 @@
 // whether it counts for numbering, its type (multiple choice or free
 // response), how many choices were made and how many are shown, the letters
 // that label them, the "None of these" choice, the blank space below it, its
-// placement on a page with the cached measured size, whether the answer is
-// revealed, whether the user changed it, and the signature by which
+// placement on a page with the size the page's layout measured, whether the
+// answer is revealed, whether the user changed it, and the signature by which
 // generation recognises duplicates. The content, its drawing and the choices
 // belong to the concrete subclass.
 //
@@ -114,16 +114,6 @@ public:
     virtual MAnswerEntryBlock measureEntry(QPainter* painter) const = 0;
     virtual void paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const = 0;
 
-    // The block measured on the painter with the size the question keeps:
-    // the first measure after a change is kept in the placement (and the
-    // answer's room with it) until the question changes again.
-    MQuestionBlock measureCached(QPainter* painter, const MQuestionLayoutOptions& options);
-    // The block's size with its top-left corner at the position; paints
-    // unless measuring only. Measuring keeps the size in the placement until
-    // the question changes (bypassing the cache forces the choice grid and
-    // keeps nothing), and the answer's room as the layout's result.
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                          bool bypassCache);
     // The answer-sheet entry.
     QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly);
     // A deep copy of the question, as its own class, that draws as the
