@@ -60,7 +60,9 @@ void paintSmall(MQuestion& question)
     image.fill(Qt::white);
     QPainter painter(&image);
     setUpTwipsPainter(&painter, 0, 1.0);
-    question.measureAndPaint(&painter, MIntPoint(360, -360), false, true, true);
+    MQuestionLayoutOptions grid;
+    grid.forceChoiceGrid = true;
+    question.paint(&painter, MIntPoint(360, -360), question.measure(&painter, grid));
 }
 
 void typeTexts(MCustomQuestionGenerator& set, const QByteArray& bytes)

@@ -34,7 +34,11 @@ string literals left out) and counts:
   overrides, constructors or main; in a header, free functions only);
 - helper names with two meanings: a free function name defined in more than
   one file of Unified/ and AppSpecific/ (listed, so that each can get one
-  meaning or one definition; qHash, Qt's hook for each key type, aside).
+  meaning or one definition; qHash, Qt's hook for each key type, aside);
+- calls of the old layout path: a call of measureAndPaint or layoutAndPaint
+  (their own declarations and definitions aside), which measure or place
+  apart from what the page is laid out and painted from (a question's
+  measure and paint, the document's layout record).
 
 Functions are known from their declarations and definitions in these
 sources; a name declared several times (overloads, members of several
@@ -63,10 +67,11 @@ CEILINGS = {
     "bare simplifier modes": 0,
     "bare chances": 0,
     "bare option-index comparisons": 2,
-    "bare-flag runs": 13,
+    "bare-flag runs": 9,
     "helpers written twice": 0,
     "helper names with two meanings": 81,
     "draws below a computed bound": 9,
+    "calls of the old layout path": 0,
 }
 # Counts whose places are printed even when they are within their ceiling.
 LISTED = {"helpers written twice", "helper names with two meanings"}
@@ -532,6 +537,17 @@ def count_raw_draws(all_sources):
     return found
 
 
+# --- the one layout path ---------------------------------------------------------------------------
+
+OLD_LAYOUT_CALLS = {"measureAndPaint", "layoutAndPaint"}
+
+
+def count_old_layout_calls(all_sources, all_functions):
+    heads = {(f.source.path, f.head) for f in all_functions if f.name in OLD_LAYOUT_CALLS}
+    return [source.where(offset) for source in all_sources for name, offset, _ in source.calls()
+            if name in OLD_LAYOUT_CALLS and (source.path, offset) not in heads]
+
+
 # --- option indices of the topics ---------------------------------------------------------------------
 
 
@@ -702,6 +718,7 @@ def measure(root):
     counts["helper names with two meanings"] = written_in_several_files(
         all_functions, lambda f: topic_helpers(f) and f.free)
     counts["draws below a computed bound"] = count_raw_draws(all_sources)
+    counts["calls of the old layout path"] = count_old_layout_calls(all_sources, all_functions)
     return counts
 
 

@@ -203,7 +203,7 @@ void MLatexWorksheet::addVersion(MDocument& document)
             auto* question = dynamic_cast<MExpQuestion*>(list.getNext(pos));
             if (!question)
                 continue;
-            const QSize block = question->measureAndPaint(painter, MIntPoint(0, 0), true, true, false);
+            const QSize block = question->measure(painter, MQuestionLayoutOptions()).size;
             ++columns[columnsFor(contentWidth, block.width())];
             questions += QStringLiteral("\\block{%1}{%2}\n").arg(bp(block.height()), questionText(*question));
             const QSize entry = question->printNumbered(painter, MIntPoint(0, 0), true);

@@ -190,7 +190,10 @@ TEST(MCustomQuestionGeneratorTest, AGraphRangeBeyondTheFormLoadsWithinItAndLaysO
     const MTextExtent answer = question->getAnswer().measure(&painter);
     EXPECT_GT(answer.width(), 0);
     EXPECT_LT(answer.width(), widest);
-    const QSize block = question->measureAndPaint(&painter, MIntPoint(360, -360), false, true, true);
+    MQuestionLayoutOptions grid;
+    grid.forceChoiceGrid = true;
+    const QSize block = question->measure(&painter, grid).size;
+    question->paint(&painter, MIntPoint(360, -360), question->measure(&painter, grid));
     EXPECT_GT(block.width(), 0);
     EXPECT_LT(block.width(), widest);
     EXPECT_GT(block.height(), 0);

@@ -130,7 +130,7 @@ TEST_F(DocumentTest, ColumnsChangeOnlyToOneOrTwo)
     doc().appendSet(makeFixtureSet(1));
     MQuestion* q = doc().getSetAt(0)->getQuestionAt(0);
     for (int n : { 3, 0, 2 }) {
-        q->measure();
+        doc().countPages(MAnswerSheet::None);
         EXPECT_FALSE(doc().setNumColumns(n)) << n;
         EXPECT_TRUE(q->isLayoutValid()) << n;
     }
@@ -138,7 +138,8 @@ TEST_F(DocumentTest, ColumnsChangeOnlyToOneOrTwo)
     EXPECT_EQ(doc().numColumns(), 1);
     EXPECT_FALSE(q->isLayoutValid());
     // A one-column document gives its questions the full width.
-    EXPECT_GE(q->measure().width(), 10080);
+    doc().countPages(MAnswerSheet::None);
+    EXPECT_GE(q->getPlacement().width, 10080);
 }
 
 TEST_F(DocumentTest, PaperChangesAreSignalledOnceBeforeChanged)

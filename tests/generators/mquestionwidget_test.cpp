@@ -135,7 +135,7 @@ TEST(QuestionWidgetTest, ARealQuestionIsCroppedToItsInk)
             setUpTwipsPainter(&painter, 0, zoom / 100.0);
             MIntPoint position(kMargin - ink.left, kMargin - ink.top);
             deviceToLogicalPoint(&painter, position);
-            question->measureAndPaint(&painter, position, false, true, false);
+            question->paint(&painter, position, question->measure(&painter, MQuestionLayoutOptions()));
         }
         const QRect inkInWhole = inkBounds(whole, qRgb(255, 255, 255));
         EXPECT_EQ(inkInWhole.topLeft(), QPoint(kMargin, kMargin)) << "the widget starts at the ink";

@@ -1,11 +1,14 @@
-// A question's block in page units: its minimum width, the cache of its
-// measured size, the arrangement its choices take (one line, grid, one per
-// line), the answer shown in context and on the answer sheet, and its
-// painting, checked by pixels. Expected sizes are built from the measured
-// extents of the pieces, since text widths depend on the installed fonts.
+// A question's block in page units: its minimum width, the size the page
+// keeps for it until it changes, the arrangement its choices take (one
+// line, grid, one per line), the answer shown in context and on the answer
+// sheet, and its painting, checked by pixels. Expected sizes are built
+// from the measured extents of the pieces, since text widths depend on the
+// installed fonts.
 
 #include "document/questiontesting.h"
+#include "support/fixedblocks.h"
 
+#include "document/mdocumentlayout.h"
 #include "questions/mscratchpainter.h"
 #include "questions/questionshapes.h"
 #include "geometry/mshape.h"
@@ -64,10 +67,18 @@ std::unique_ptr<MExpQuestion> questionWithChoices(int width, int shown)
     return question;
 }
 
-QSize measure(MExpQuestion& question, bool bypass = false)
+// The numbered block, its choices in the forced grid when asked.
+MQuestionBlock measureBlock(const MExpQuestion& question, bool forceGrid = false)
 {
     MScratchPainter scratch;
-    return question.measureAndPaint(scratch.painter(), MIntPoint(0, 0), true, true, bypass);
+    MQuestionLayoutOptions options;
+    options.forceChoiceGrid = forceGrid;
+    return question.measure(scratch.painter(), options);
+}
+
+QSize measure(const MExpQuestion& question, bool forceGrid = false)
+{
+    return measureBlock(question, forceGrid).size;
 }
 
 class QuestionLayoutTest : public ::testing::Test
@@ -127,7 +138,7 @@ RowSpan redRows(const QImage& image)
 QImage paintQuestion(MExpQuestion& question, int width, int height)
 {
     TwipsCanvas canvas(width, height);
-    question.measureAndPaint(canvas.get(), MIntPoint(150, -150), false, true, false);
+    question.paint(canvas.get(), MIntPoint(150, -150), question.measure(canvas.get(), MQuestionLayoutOptions()));
     return canvas.finish();
 }
 
@@ -179,21 +190,39 @@ TEST_F(QuestionLayoutTest, BlocksAreAtLeastTheColumnMinimum)
     }
 }
 
-TEST_F(QuestionLayoutTest, MeasuredSizeIsCachedUntilTheQuestionChanges)
+// The page's layout keeps the size it measured on the question until the
+// question changes; measuring for a screen keeps nothing.
+TEST_F(QuestionLayoutTest, MeasuredSizeIsKeptUntilTheQuestionChanges)
 {
-    auto question = questionWithChoices(300, 4);
+    auto* set = new MFixedLayoutSet;
+    current.document.appendSet(set);
+    MExpQuestion* question = questionWithChoices(300, 4).release();
+    set->join(question);
     EXPECT_FALSE(question->isLayoutValid());
     const QSize first = measure(*question);
+    EXPECT_FALSE(question->isLayoutValid()) << "measuring keeps nothing";
+    current.document.countPages(MAnswerSheet::None);
     EXPECT_TRUE(question->isLayoutValid());
     EXPECT_EQ(question->getPlacement().width, first.width());
     EXPECT_EQ(question->getPlacement().height, first.height());
-    EXPECT_EQ(measure(*question), first);
+    const int measured = current.document.layoutCounts().questionsMeasured;
+    current.document.countPages(MAnswerSheet::None);
+    EXPECT_EQ(current.document.layoutCounts().questionsMeasured, measured) << "nothing changed";
+    EXPECT_EQ(question->getPlacement().height, first.height());
+    // A question joining the set is measured; the one before it keeps its size.
+    set->join(questionWithChoices(300, 4).release());
+    current.document.countPages(MAnswerSheet::None);
+    EXPECT_EQ(current.document.layoutCounts().questionsMeasured, measured + 1);
+    EXPECT_EQ(question->getPlacement().height, first.height());
 
     question->setTrailingSpace(kTrailing + 1000);
     EXPECT_FALSE(question->isLayoutValid());
+    current.document.countPages(MAnswerSheet::None);
+    EXPECT_TRUE(question->isLayoutValid());
+    EXPECT_EQ(question->getPlacement().height, first.height() + 1000);
     EXPECT_EQ(measure(*question).height(), first.height() + 1000);
 
-    // A measurement that bypasses the cache neither uses nor fills it.
+    // Measuring the forced grid leaves the kept size alone.
     question->invalidateLayout();
     const QSize forced = measure(*question, true);
     EXPECT_FALSE(question->isLayoutValid());
@@ -448,12 +477,13 @@ TEST_F(QuestionLayoutTest, AnswerInContextStaysInsideItsBlock)
         question.setAnswerRevealed(false);
         const QSize hidden = measure(question, true);
         question.setAnswerRevealed(true);
-        const QSize size = measure(question, true);
+        const MQuestionBlock block = measureBlock(question, true);
+        const QSize size = block.size;
         EXPECT_EQ(size, hidden) << "answers shown or hidden, the block is the same";
         EXPECT_EQ(size.height(), lineHeight + c.roomBelow);
         EXPECT_EQ(size.width(), qMax(4320, c.width));
 
-        const MIntRect& box = question.getAnswerBox();
+        const MIntRect& box = block.answerBox;
         EXPECT_GE(box.left, 0);
         EXPECT_LE(box.right, size.width());
         EXPECT_LE(box.top, 0);

@@ -3,6 +3,7 @@
 
 #include "document/questiontesting.h"
 #include "exportfixtures.h"
+#include "support/fixedblocks.h"
 #include "svg/svgpicturecheck.h"
 
 #include "questions/morrelimage.h"
@@ -504,9 +505,13 @@ TEST(ExpQuestionTest, ACopyExportsItsOriginalsRecordAndTheOriginalStaysAsItWas)
 {
     using namespace exportfixtures;
     for (const Fixture& fixture : everyKindOfPicture()) {
-        std::unique_ptr<MExpQuestion> q(fixture.make());
-        // Laid out first, as the page shows it.
-        q->renderToImage(100, false);
+        // Laid out first, on a page of a document that holds it.
+        CurrentDocument current;
+        auto* set = new MFixedLayoutSet;
+        current.document.appendSet(set);
+        MExpQuestion* q = fixture.make();
+        set->join(q);
+        current.document.countPages(MAnswerSheet::None);
         const QByteArray stored = storeWith([&](CArchive& ar) { q->Serialize(ar); });
         const quint64 content = q->getContentRevision(), layout = q->getLayoutRevision();
         const MPlacement placement = q->getPlacement();

@@ -1,7 +1,9 @@
 // The question base, through the one concrete question class.
 
 #include "document/questiontesting.h"
+#include "support/fixedblocks.h"
 
+#include "questions/mscratchpainter.h"
 #include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
@@ -14,6 +16,22 @@
 namespace mquestion_test {
 
 namespace {
+
+// A question on the page of a document of its own, which owns it; laying
+// the page out gives it the size and place it keeps.
+struct OnAPage
+{
+    OnAPage() : set(new MFixedLayoutSet), question(newSampleQuestion())
+    {
+        current.document.appendSet(set);
+        set->join(question);
+    }
+    void layOut() { current.document.countPages(MAnswerSheet::None); }
+
+    CurrentDocument current;
+    MFixedLayoutSet* set;
+    MExpQuestion* question;
+};
 
 struct StoredBase
 {
@@ -124,16 +142,18 @@ TEST(QuestionTest, SettersRefuseOutOfRangeValues)
 
 TEST(QuestionTest, OnlyRealChangesInvalidateTheLayout)
 {
-    std::unique_ptr<MExpQuestion> q(newSampleQuestion());
+    OnAPage page;
+    MExpQuestion* q = page.question;
     q->setNumber(4);
-    q->measure();
+    page.layOut();
     ASSERT_TRUE(q->isLayoutValid());
     q->setNumber(4);
     q->setQuestionType(kQuestionMultipleChoice);
     EXPECT_TRUE(q->isLayoutValid());
     q->setNumber(5);
     EXPECT_FALSE(q->isLayoutValid());
-    q->measure();
+    page.layOut();
+    ASSERT_TRUE(q->isLayoutValid());
     q->setTrailingSpace(q->getTrailingSpace());
     EXPECT_FALSE(q->isLayoutValid());
 }
@@ -177,13 +197,14 @@ TEST(QuestionTest, SignaturesCompareAllSevenValues)
 
 TEST(QuestionTest, CopiesKeepTheCachedSizeOnlyWhileItIsCurrent)
 {
-    std::unique_ptr<MExpQuestion> q(newSampleQuestion());
+    OnAPage page;
+    MExpQuestion* q = page.question;
     q->setPlacement(MPlacement{ 100, -200, 0, 0, 3 });
     const MExpQuestion unmeasured(*q);
     EXPECT_EQ(unmeasured.getPlacement().width, 0);
     EXPECT_EQ(unmeasured.getPlacement().height, 0);
 
-    q->measure();
+    page.layOut();
     ASSERT_GT(q->getPlacement().height, 0);
     const MExpQuestion measured(*q);
     EXPECT_EQ(measured.getPlacement().width, q->getPlacement().width);
@@ -219,7 +240,13 @@ TEST(QuestionTest, DrawsAsABlockBelowItsTopLine)
     const MTextExtent extent = q->measure();
     EXPECT_GT(extent.height(), 0);
     EXPECT_EQ(extent.depth(), extent.height());
-    EXPECT_EQ(extent.width(), q->getPlacement().width);
+    // The block without its number.
+    MScratchPainter scratch;
+    MQuestionLayoutOptions unnumbered;
+    unnumbered.showNumber = false;
+    const QSize block = q->measure(scratch.painter(), unnumbered).size;
+    EXPECT_EQ(extent.width(), block.width());
+    EXPECT_EQ(extent.height(), block.height());
 }
 
 TEST(QuestionTest, RenderedRectangleCoversTheNumberedQuestion)
@@ -229,7 +256,9 @@ TEST(QuestionTest, RenderedRectangleCoversTheNumberedQuestion)
     for (int scale : { 100, 200 }) {
         const MIntRect rect = q->renderToImage(scale, true);
         TwipsCanvas canvas(5, 5, scale / 100.0);
-        const QSize size = q->measureAndPaint(canvas.get(), MIntPoint(0, 0), true, true, true);
+        MQuestionLayoutOptions grid;
+        grid.forceChoiceGrid = true;
+        const QSize size = q->measure(canvas.get(), grid).size;
         int width = size.width();
         int height = size.height();
         logicalToDeviceSize(canvas.get(), width, height);

@@ -211,9 +211,10 @@ public:
     // appending its blocks (directions, then questions) in page order;
     // writes nothing on the set or its questions. The continuation flag
     // says that the previous set holding questions printed these directions
-    // already. Returns the extent used.
-    QSize placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool continuation, const MGenerator* next,
-                      QVector<MPlacedBlock>& placed) const;
+    // already. The document's layout record places every set through this,
+    // and paints and records the places from the blocks.
+    void placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool continuation, const MGenerator* next,
+                     QVector<MPlacedBlock>& placed) const;
     // The set's entries on the answer sheet, only those of odd-numbered
     // questions when asked.
     void placeAnswerEntries(MSetMeasures& measures, MPageCursor& cursor, bool oddOnly,
@@ -222,15 +223,11 @@ public:
     // sit as one narrow block beside its neighbours.
     bool useCombinedBlock(MSetMeasures& measures, const MPageCursor& cursor, bool continuation,
                           const MGenerator* next) const;
-    bool useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next);
-    // The set laid out alone on the painter: placed, painted where a block
-    // lands on the page to paint (0: every page), and its places recorded
-    // for the hit tests (the directions' only where they were painted).
-    // Returns the extent used.
-    virtual QSize layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
-                                 MGenerator* next);
-    // The same for the set's answer-sheet entries; nothing is recorded.
-    virtual void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly);
+    // The set's answer-sheet entries laid out alone from the cursor, placed
+    // as the answer sheet places them and painted from what placing
+    // measured where they land on the page to paint (0: every page);
+    // nothing is recorded.
+    void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly) const;
     // Hit tests on the recorded placements (page twips, y up).
     bool directionsContain(int page, const MIntPoint& point, MIntRect& rect) const;
     bool findQuestionAt(int page, const MIntPoint& point, MIntRect& rect, MQuestion** question = nullptr) const;
@@ -335,5 +332,5 @@ private:
     // The directions in two columns above the one question under them, when
     // the set has such a block.
     bool combinedBlockSize(MSetMeasures& measures, QSize& size) const;
-    QSize placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor, QVector<MPlacedBlock>& placed) const;
+    void placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor, QVector<MPlacedBlock>& placed) const;
 };

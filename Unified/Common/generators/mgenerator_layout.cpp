@@ -4,9 +4,9 @@
 //
 // Placing is arithmetic on measured sizes (msetlayout.h): the document's
 // layout record places every set once for a change from what it measured,
-// and paints and hit-tests from that. A set laid out alone on a painter
-// (layoutAndPaint, layoutQuestions) measures there, paints the blocks that
-// land on the page asked for, and records where its questions went.
+// and paints and hit-tests from that. The answer-sheet entries of a set laid
+// out alone on a painter (layoutQuestions) are placed the same way and
+// painted from what placing measured.
 //
 // In the tight layout a set whose directions cover one question only may
 // instead print as one narrow block, directions in two-column width above
@@ -22,6 +22,7 @@
 #include "math/mmathlist.h"
 #include "util/numerichelpers.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -46,16 +47,23 @@ bool paintsHere(int pageToPaint, int page)
     return pageToPaint == 0 || pageToPaint == page;
 }
 
-// The question's placement moves to the position on the page; its width
-// and height stay the size it keeps.
-void recordPlacement(MQuestion* question, const MIntPoint& position, int page)
+// The painter's measures, keeping each answer-sheet entry as measured for
+// painting it.
+class MeasuredEntries : public MPainterMeasures
 {
-    MPlacement placement = question->getPlacement();
-    placement.x = position.x;
-    placement.y = position.y;
-    placement.page = page;
-    question->setPlacement(placement);
-}
+public:
+    using MPainterMeasures::MPainterMeasures;
+    QSize entrySize(MQuestion& question) override
+    {
+        const MAnswerEntryBlock entry = question.measureEntry(m_painter);
+        m_entries.insert(&question, entry);
+        return entry.size;
+    }
+    MAnswerEntryBlock entryOf(const MQuestion* question) const { return m_entries.value(question); }
+
+private:
+    QHash<const MQuestion*, MAnswerEntryBlock> m_entries;
+};
 
 } // namespace
 
@@ -99,7 +107,7 @@ MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& posit
 
 QSize MPainterMeasures::questionSize(MQuestion& question)
 {
-    return question.measureAndPaint(m_painter, MIntPoint(0, 0), true, true, false);
+    return question.measure(m_painter, MQuestionLayoutOptions()).size;
 }
 
 MTextExtent MPainterMeasures::directionsExtent(const MGenerator& set, MColumnMode columnMode)
@@ -147,13 +155,7 @@ bool MGenerator::useCombinedBlock(MSetMeasures& measures, const MPageCursor& cur
     return after.staysInRow(&following);
 }
 
-bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next)
-{
-    MPainterMeasures measures(painter);
-    return useCombinedBlock(measures, cursor, continuation, next);
-}
-
-QSize MGenerator::placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor,
+void MGenerator::placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor,
                                      QVector<MPlacedBlock>& placed) const
 {
     const MTextExtent directions = measures.directionsExtent(*this, MColumnMode::Half);
@@ -169,21 +171,21 @@ QSize MGenerator::placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor
                                 cursor.currentPage(), MColumnMode::Half, directions.ascent() });
     placed.append(MPlacedBlock{ self, question, MIntPoint(position.x, position.y - directionsHeight), measured,
                                 cursor.currentPage(), MColumnMode::OwnWidth, 0 });
-    return block;
 }
 
-QSize MGenerator::placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool continuation, const MGenerator* next,
+void MGenerator::placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool continuation, const MGenerator* next,
                               QVector<MPlacedBlock>& placed) const
 {
     if (questionList.isEmpty())
-        return QSize(0, 0);
-    if (useCombinedBlock(measures, cursor, continuation, next))
-        return placeCombinedBlock(measures, cursor, placed);
+        return;
+    if (useCombinedBlock(measures, cursor, continuation, next)) {
+        placeCombinedBlock(measures, cursor, placed);
+        return;
+    }
 
     // The blocks name their set for the record, which paints and writes
     // through them; placing itself changes nothing.
     auto* self = const_cast<MGenerator*>(this);
-    QSize extent(0, 0);
     MIntPoint position;
     if (!continuation && hasDirections()) {
         const MTextExtent directions = measures.directionsExtent(*this, MColumnMode::Full);
@@ -199,7 +201,6 @@ QSize MGenerator::placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool 
         cursor.placeBlock(placedSize, position, MColumnMode::Full);
         placed.append(MPlacedBlock{ self, nullptr, position, size, cursor.currentPage(), MColumnMode::Full,
                                     directions.ascent() });
-        extent = size;
     }
 
     for (POSITION pos = questionList.getHeadPosition(); pos;) {
@@ -209,9 +210,7 @@ QSize MGenerator::placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool 
         cursor.placeBlock(size, position, MColumnMode::OwnWidth);
         placed.append(
             MPlacedBlock{ self, question, position, measured, cursor.currentPage(), MColumnMode::OwnWidth, 0 });
-        extent.rheight() += measured.height();
     }
-    return extent;
 }
 
 void MGenerator::placeAnswerEntries(MSetMeasures& measures, MPageCursor& cursor, bool oddOnly,
@@ -232,39 +231,14 @@ void MGenerator::placeAnswerEntries(MSetMeasures& measures, MPageCursor& cursor,
     }
 }
 
-QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
-                                 MGenerator* next)
+void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly) const
 {
-    MPainterMeasures measures(painter);
-    QVector<MPlacedBlock> placed;
-    const QSize extent = placeBlocks(measures, cursor, continuation, next, placed);
-    for (const MPlacedBlock& block : qAsConst(placed)) {
-        const bool paint = paintsHere(pageToPaint, block.page);
-        if (block.question) {
-            recordPlacement(block.question, block.topLeft, block.page);
-            if (paint)
-                block.question->measureAndPaint(painter, block.topLeft, false, true, false);
-        } else if (paint) {
-            // Drawing gives the extent that measuring gave.
-            const MTextExtent drawn = drawDirections(painter, block.baselineStart(), false, block.columnMode);
-            directionsPlacement.x = block.topLeft.x;
-            directionsPlacement.y = block.topLeft.y;
-            directionsPlacement.width = drawn.width();
-            directionsPlacement.height = block.size.height();
-            directionsPlacement.page = block.page;
-        }
-    }
-    return extent;
-}
-
-void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly)
-{
-    MPainterMeasures measures(painter);
+    MeasuredEntries measures(painter);
     QVector<MPlacedBlock> placed;
     placeAnswerEntries(measures, cursor, oddOnly, placed);
     for (const MPlacedBlock& block : qAsConst(placed)) {
         if (paintsHere(pageToPaint, block.page))
-            block.question->printNumbered(painter, block.topLeft, false);
+            block.question->paintEntry(painter, block.topLeft, measures.entryOf(block.question));
     }
 }
 

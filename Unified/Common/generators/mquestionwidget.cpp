@@ -151,5 +151,5 @@ void MQuestionWidget::paintEvent(QPaintEvent* /*event*/)
     painter.setViewport(0, 0, viewport, viewport);
     MIntPoint position(-m_inkRect.left, -m_inkRect.top);
     deviceToLogicalPoint(&painter, position);
-    m_question->measureAndPaint(&painter, position, false, true, false);
+    m_question->paint(&painter, position, m_question->measure(&painter, MQuestionLayoutOptions()));
 }

@@ -5,9 +5,9 @@
 //
 // A set places its blocks from sizes alone (MGenerator::placeBlocks); who
 // measures them decides how often anything is measured. The document's
-// layout record answers from what it measured once for a change; a set
-// laid out on its own (the old slots, previews, tests) measures on its
-// painter with MPainterMeasures.
+// layout record answers from what it measured once for a change; a set's
+// answer-sheet entries laid out on their own (MGenerator::layoutQuestions)
+// measure on their painter with MPainterMeasures.
 
 #include "questions/mpagecursor.h"
 
@@ -63,9 +63,8 @@ public:
     virtual QSize entrySize(MQuestion& question) = 0;
 };
 
-// Measures on one painter as the question set measured for itself: a
-// question keeps the size it was first measured at until it changes, the
-// directions and entries are measured on every call.
+// Measures on one painter on every call, as the layout record measures
+// once for a change.
 class MPainterMeasures : public MSetMeasures
 {
 public:
@@ -74,6 +73,6 @@ public:
     MTextExtent directionsExtent(const MGenerator& set, MColumnMode columnMode) override;
     QSize entrySize(MQuestion& question) override;
 
-private:
+protected:
     QPainter* m_painter;
 };

@@ -318,43 +318,6 @@ MQuestionBlock MQuestion::measure(QPainter* painter, const MQuestionLayoutOption
 
 void MQuestion::placeTrailingSpace(MQuestionBlock&) const {}
 
-MQuestionBlock MQuestion::measureCached(QPainter* painter, const MQuestionLayoutOptions& options)
-{
-    MQuestionBlock block = measure(painter, options);
-    answerBox = block.answerBox;
-    answerRoom = block.answerRoom;
-    if (!layoutValid) {
-        placement.width = block.size.width();
-        placement.height = block.size.height();
-        layoutValid = 1;
-    }
-    block.size = QSize(placement.width, placement.height);
-    return block;
-}
-
-QSize MQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                                 bool bypassCache)
-{
-    if (layoutValid && measureOnly && !bypassCache)
-        return QSize(placement.width, placement.height);
-    MQuestionLayoutOptions options;
-    options.showNumber = showNumber;
-    options.forceChoiceGrid = bypassCache;
-    if (bypassCache) {
-        // The forced grid is measured for the caller alone.
-        const MQuestionBlock block = measure(painter, options);
-        answerBox = block.answerBox;
-        answerRoom = block.answerRoom;
-        if (!measureOnly)
-            paint(painter, position, block);
-        return block.size;
-    }
-    const MQuestionBlock block = measureCached(painter, options);
-    if (!measureOnly)
-        paint(painter, position, block);
-    return block.size;
-}
-
 QSize MQuestion::printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly)
 {
     const MAnswerEntryBlock entry = measureEntry(painter);
@@ -373,21 +336,28 @@ void MQuestion::setLaidOut(const MPlacement& where, const MQuestionBlock& block)
 
 MTextExtent MQuestion::draw(QPainter* painter, MIntPoint& position, int flags)
 {
-    const QSize size = measureAndPaint(painter, position, flags != 0, false, false);
-    return MTextExtent(size.width(), size.height(), size.height());
+    MQuestionLayoutOptions options;
+    options.showNumber = false;
+    const MQuestionBlock block = measure(painter, options);
+    if (flags == 0)
+        paint(painter, position, block);
+    return MTextExtent(block.size.width(), block.size.height(), block.size.height());
 }
 
-MIntRect MQuestion::renderToImage(int scalePercent, bool bypassCache)
+MIntRect MQuestion::renderToImage(int scalePercent, bool forceChoiceGrid) const
 {
     const double scale = scalePercent / 100.0;
-    QSize question;
+    MQuestionLayoutOptions options;
+    options.forceChoiceGrid = forceChoiceGrid;
+    MQuestionBlock block;
     QSize entry;
     {
+        // Measured on an image of the resolution painted on below.
         MScratchPainter scratch(scale);
-        const MIntPoint origin(0, 0);
-        question = measureAndPaint(scratch.painter(), origin, true, true, bypassCache);
-        entry = printNumbered(scratch.painter(), origin, true);
+        block = measure(scratch.painter(), options);
+        entry = measureEntry(scratch.painter()).size;
     }
+    const QSize question = block.size;
     const int margin = scalePercent * kRenderMarginAt100 / 100;
 
     QImage image(1, 1, QImage::Format_ARGB32);
@@ -411,7 +381,7 @@ MIntRect MQuestion::renderToImage(int scalePercent, bool bypassCache)
         setUpTwipsPainter(&painter, 0, scale);
         MIntPoint topLeft(margin, margin);
         deviceToLogicalPoint(&painter, topLeft);
-        measureAndPaint(&painter, topLeft, false, true, bypassCache);
+        paint(&painter, topLeft, block);
     }
 
     int blankTop = 0;

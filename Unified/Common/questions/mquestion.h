@@ -4,8 +4,8 @@
 // whether it counts for numbering, its type (multiple choice or free
 // response), how many choices were made and how many are shown, the letters
 // that label them, the "None of these" choice, the blank space below it, its
-// placement on a page with the cached measured size, whether the answer is
-// revealed, whether the user changed it, and the signature by which
+// placement on a page with the size the page's layout measured, whether the
+// answer is revealed, whether the user changed it, and the signature by which
 // generation recognises duplicates. The content, its drawing and the choices
 // belong to the concrete subclass.
 //
@@ -99,6 +99,8 @@ public:
     // draws a measured block with its top-left corner at the position and
     // measures nothing. The block's trailing space is placed apart from the
     // rest, so a change of the trailing space alone needs no new measure.
+    // Neither writes on the question: the page's layout keeps what it found
+    // (setLaidOut), and every screen measures and paints on its own painter.
     MQuestionBlock measure(QPainter* painter, const MQuestionLayoutOptions& options) const;
     // The printable's own measure stays (the block without its number).
     using MPrintable::measure;
@@ -112,16 +114,6 @@ public:
     virtual MAnswerEntryBlock measureEntry(QPainter* painter) const = 0;
     virtual void paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const = 0;
 
-    // The block measured on the painter with the size the question keeps:
-    // the first measure after a change is kept in the placement (and the
-    // answer's room with it) until the question changes again.
-    MQuestionBlock measureCached(QPainter* painter, const MQuestionLayoutOptions& options);
-    // The block's size with its top-left corner at the position; paints
-    // unless measuring only. Measuring keeps the size in the placement until
-    // the question changes (bypassing the cache forces the choice grid and
-    // keeps nothing), and the answer's room as the layout's result.
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                          bool bypassCache);
     // The answer-sheet entry.
     QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly);
     // A deep copy of the question, as its own class, that draws as the
@@ -216,9 +208,10 @@ public:
     bool canWriteMarkup(int mode) const override { return false; }
 
     // The pixel rectangle that the numbered question covers when drawn at the
-    // scale, for callers that crop their own rendering.
+    // scale (with its choices in the forced grid when asked), for callers
+    // that crop their own rendering.
     using MPrintable::renderToImage;
-    MIntRect renderToImage(int scalePercent, bool bypassCache);
+    MIntRect renderToImage(int scalePercent, bool forceChoiceGrid) const;
 
     void Serialize(CArchive& ar) override;
 

@@ -199,7 +199,16 @@ void MPresentationViewWidget::paintPane(QPainter* painter, const QSize& size)
     MIntPoint inkOrigin(-ink.left, -ink.top);
     deviceToLogicalPoint(painter, inkOrigin);
     const MIntPoint position(kQuestionIndent, std::min(inkOrigin.y, 0) - directionsDrop);
-    const QSize block = question->measureAndPaint(painter, position, false, printNumber != 0, forceGrid);
+    MQuestionLayoutOptions options;
+    options.showNumber = printNumber != 0;
+    options.forceChoiceGrid = forceGrid;
+    const MQuestionBlock measured = question->measure(painter, options);
+    question->paint(painter, position, measured);
+    // Outside the forced grid the lines keep to the numbered block, the one
+    // the ink was found for, whether the number shows or not.
+    const QSize block = forceGrid || options.showNumber
+                            ? measured.size
+                            : question->measure(painter, MQuestionLayoutOptions()).size;
 
     if (!linesShown)
         return;

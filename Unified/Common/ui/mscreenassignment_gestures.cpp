@@ -562,15 +562,11 @@ void MScreenAssignment::onActionQuestionExport()
     MQuestion* question = singleSelection();
     if (!question)
         return;
-    // Painting records a placement of its own; the page keeps the old one.
-    const MPlacement saved = question->getPlacement();
     const MIntRect ink = question->renderToImage(kExportPercent, true);
     QImage image = transparentScratchImage(ink.right - ink.left + 2 * kExportPadding + 1,
                                            ink.bottom - ink.top + 2 * kExportPadding + 1);
-    if (image.isNull()) {
-        question->setPlacement(saved);
+    if (image.isNull())
         return;
-    }
     MIntPoint position(kExportPadding - ink.left, kExportPadding - ink.top);
     {
         MScratchTwipsPainter scratch(kExportScale);
@@ -579,7 +575,11 @@ void MScreenAssignment::onActionQuestionExport()
     {
         QPainter painter(&image);
         setUpTwipsPainter(&painter, 0, kExportScale);
-        question->measureAndPaint(&painter, position, false, false, true);
+        // Without its number, the choices in the grid as the ink was found.
+        MQuestionLayoutOptions options;
+        options.showNumber = false;
+        options.forceChoiceGrid = true;
+        question->paint(&painter, position, question->measure(&painter, options));
     }
 
     int blankTop = 0;
@@ -597,5 +597,4 @@ void MScreenAssignment::onActionQuestionExport()
         image = image.copy(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
     }
     copyImageToClipboard(image, roundToInt(kExportScale * kExportBaseDotsPerInch));
-    question->setPlacement(saved);
 }

@@ -52,8 +52,10 @@ QString checkMadeQuestion(MGenerator& set)
     QPainter painter(&image);
     setUpTwipsPainter(&painter, 0, 1.0);
     question->setAnswerRevealed(true);
-    const QSize measured = question->measureAndPaint(&painter, MIntPoint(0, 0), true, true, true);
-    question->measureAndPaint(&painter, MIntPoint(0, 0), false, true, false);
+    MQuestionLayoutOptions grid;
+    grid.forceChoiceGrid = true;
+    const QSize measured = question->measure(&painter, grid).size;
+    question->paint(&painter, MIntPoint(0, 0), question->measure(&painter, MQuestionLayoutOptions()));
     const QSize entry = question->printNumbered(&painter, MIntPoint(0, 0), false);
     for (const QSize& size : { measured, entry }) {
         if (size.width() < 0 || size.height() < 0 || size.width() > kLargestSaneSize || size.height() > kLargestSaneSize)

@@ -264,12 +264,19 @@ struct PaintedRows
     InkBox rows[kRowCount];
 };
 
+// The numbered question measured and painted on the painter, as the
+// screens paint it.
+void paintQuestion(const MExpQuestion& question, QPainter* painter, const MIntPoint& topLeft)
+{
+    question.paint(painter, topLeft, question.measure(painter, MQuestionLayoutOptions()));
+}
+
 PaintedRows paintRows(MExpQuestion& question, const MInkRuleOptions& options)
 {
     PaintedRows painted;
     {
         MScratchTwipsPainter scratch;
-        painted.block = question.measureAndPaint(scratch.painter(), MIntPoint(0, 0), true, true, false);
+        painted.block = question.measure(scratch.painter(), MQuestionLayoutOptions()).size;
     }
     const int choices = question.getQuestionType() == kQuestionMultipleChoice ? question.getNumChoicesShown() : 0;
     const int rows = qMin(kRowCount, MExpQuestion::kFirstChoiceRow + qMax(choices, 0));
@@ -277,7 +284,7 @@ PaintedRows paintRows(MExpQuestion& question, const MInkRuleOptions& options)
         const int raise = row == options.raisedRow ? options.raisedBy : 0;
         question.setPaintedRow(row);
         painted.rows[row] = inkOf(
-            [&](QPainter* painter) { question.measureAndPaint(painter, MIntPoint(0, raise), false, true, false); },
+            [&](QPainter* painter) { paintQuestion(question, painter, MIntPoint(0, raise)); },
             painted.block, options.dotsPerInch);
     }
     question.setPaintedRow(MExpQuestion::kAllRows);
@@ -487,7 +494,7 @@ void checkBlockFigures(MExpQuestion& question, const MQuestionBlock& block, cons
     question.setPaintedRow(MExpQuestion::kFiguresRow);
     const Reach reach = inkBeyond(
         [&](QPainter* painter) {
-            question.measureAndPaint(painter, MIntPoint(0, 0), false, true, false);
+            paintQuestion(question, painter, MIntPoint(0, 0));
             if (options.plantArrowhead)
                 paintPlantedArrowhead(painter, room, options);
         },
@@ -508,7 +515,7 @@ InkBox labelInk(MExpQuestion& question, int row, const Room& window, const MInkR
     question.setPaintedLabelsOnly(true);
     const int t = twipsPerPixelAt(options.dotsPerInch);
     const InkBox ink = paintedInk(
-        [&](QPainter* painter) { question.measureAndPaint(painter, MIntPoint(0, 0), false, true, false); },
+        [&](QPainter* painter) { paintQuestion(question, painter, MIntPoint(0, 0)); },
         window.left, window.top, window.right - window.left, window.top - window.bottom, t);
     question.setPaintedLabelsOnly(false);
     question.setPaintedRow(MExpQuestion::kAllRows);
@@ -647,7 +654,7 @@ QStringList checkQuestionInk(MExpQuestion& question, const MInkRuleOptions& opti
     // The whole question at once.
     const Room block{ 0, 0, painted.block.width(), -painted.block.height() };
     const Reach whole = inkBeyond(
-        [&](QPainter* painter) { question.measureAndPaint(painter, MIntPoint(0, 0), false, true, false); }, block,
+        [&](QPainter* painter) { paintQuestion(question, painter, MIntPoint(0, 0)); }, block,
         options.dotsPerInch);
     if (whole.worst() > 0)
         problems << QStringLiteral("%1: the whole question leaves its block (%2 twips)").arg(text, whole.sides());
