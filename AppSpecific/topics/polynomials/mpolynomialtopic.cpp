@@ -106,16 +106,15 @@ int termsOf(const MExpression& e)
     return terms;
 }
 
-// Whether a polynomial of one term prints a mark of algebra: a letter, a
-// minus or a fraction bar (a plain number has no terms to count). Any node
-// but a term prints a bar or a letter.
+// Whether a polynomial of one term prints a mark of algebra: a letter or a
+// fraction bar (a plain number has no terms to count, whatever its sign:
+// -4 is as lone as 4). Any node but a term prints a bar or a letter.
 bool printsMathMark(const MExpression& e)
 {
     if (e.kind() != kExpressionTerm)
         return true;
     const MNumber& c = e.term().coefficient();
-    return !e.term().variables().isEmpty() || c.kind() == kNumberFraction || c.kind() == kNumberMixed
-        || c.isNegative();
+    return !e.term().variables().isEmpty() || c.kind() == kNumberFraction || c.kind() == kNumberMixed;
 }
 
 // Watches the counts of printedPolynomialCounts at the last place shown, as
