@@ -27,6 +27,7 @@
 #include "mapplyingstatmodelsoptions.h"
 #include "statisticstext.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/topictitle.h"
 
@@ -44,6 +45,7 @@
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -106,6 +108,24 @@ int fullContentWidth()
 {
     const MDocumentContext* document = currentDocumentContext();
     return document ? document->getFullContentWidth() : kDefaultContentWidth;
+}
+
+// The decimal places a value prints with ("%.12g"): 2 for 52.78, 0 for 17.
+int printedPlaces(double value)
+{
+    const QString text = QString::number(value, 'g', 12);
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point < 0 || text.contains(QLatin1Char('e')) ? 0 : int(text.size()) - point - 1;
+}
+
+// The numbers a sentence prints: "in the year 0" one, "$1,235" one.
+int numbersInSentence(const CString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.\\d+)?"));
+    int count = 0;
+    for (auto it = number.globalMatch(text.toQString()); it.hasNext(); it.next())
+        ++count;
+    return count;
 }
 
 bool containsValue(const QList<double>& pool, double value)
@@ -348,12 +368,24 @@ MMathList MApplyingStatModelsGenerator::buildAnswer(const Making& m, const CStri
     return answer;
 }
 
+int MApplyingStatModelsGenerator::choiceNumberCount(const Making& m, const CString& slope, const CString& intercept,
+                                                    const QList<double>& xs)
+{
+    const Kinds& k = m.kinds;
+    return (k.slope ? numbersInSentence(slope) : 0) + (k.intercept ? numbersInSentence(intercept) : 0)
+        + int(k.interpolate) + int(k.extrapolate) + (k.findX ? int(xs.size()) : 0);
+}
+
 bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double correct, double step, int size)
 {
     pool = { correct };
     for (int attempt = 0; pool.size() < size && attempt < kAttemptCap; ++attempt) {
         // Rounded once more, so that the value is the grid's own multiple.
         const double value = roundToMultiple(nearbyValue(correct, step), step);
+        // For a while only a value printed with the correct one's places
+        // (49.8 and 17 stood apart from 52.78 and 17.06).
+        if (attempt < kAttemptCap / 2 && printedPlaces(value) != printedPlaces(correct))
+            continue;
         if (!containsValue(pool, value))
             pool << value;
     }
@@ -373,11 +405,18 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(Making& m, int size)
         QList<double> copy = correct;
         if (copy.isEmpty())
             break;
-        // Each value changes half the time, and a pair loses one half the time.
+        // Each value changes half the time, and a pair loses one half the time;
+        // for a while a changed value prints with the places of the one it replaces.
+        const bool samePlaces = attempt < kAttemptCap / 2;
         if (copy.size() == 1 || randomChance(chance::kHalf))
             copy[0] = roundToMultiple(nearbyValue(copy.at(0), step, lower, upper), step);
         if (copy.size() > 1 && randomChance(chance::kHalf))
             copy[1] = roundToMultiple(nearbyValue(copy.at(1), step, lower, upper), step);
+        bool placesKept = true;
+        for (int i = 0; i < copy.size(); ++i)
+            placesKept = placesKept && printedPlaces(copy.at(i)) == printedPlaces(correct.at(i));
+        if (samePlaces && !placesKept)
+            continue;
         if (copy.size() == 2 && randomChance(chance::kHalf))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another
@@ -454,7 +493,7 @@ bool MApplyingStatModelsGenerator::buildPools(Making& m)
         && (k.findX ? fillSolutionPool(m, size) : (m.findXChoices = { data.inverseAnswers }, true));
 }
 
-MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& key)
+MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& key, int& numbers)
 {
     const int i = randomInt(0, m.slopeChoices.size() - 1);
     const int a = randomInt(0, m.interpolateChoices.size() - 1);
@@ -462,6 +501,7 @@ MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& ke
     const int c = randomInt(0, m.findXChoices.size() - 1);
     // Every pool holds at most five distinct entries.
     key = ((i * 8 + a) * 8 + b) * 8 + c;
+    numbers = choiceNumberCount(m, m.slopeChoices.at(i), m.yInterceptChoices.at(i), m.findXChoices.at(c));
     return buildAnswer(m, m.slopeChoices.at(i), m.yInterceptChoices.at(i), m.interpolateChoices.at(a),
                        m.extrapolateChoices.at(b), m.findXChoices.at(c));
 }
@@ -510,14 +550,23 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestionWith(const MApplyingStatMod
     question->setChoice(0, answer, true);
     // Each position draws combinations until one differs from every choice
     // made; the key keeps repeats out before the question's own comparison.
+    // The answer's count of numbers (two solutions, or a meaning that names
+    // x = 0) is shown again by the last shown place: a wrong choice that
+    // keeps the answer's part where the others replace it.
+    const QString answerNumbers = QString::number(
+        choiceNumberCount(m, m.dataSet.slopeMeaning, m.dataSet.interceptMeaning, m.dataSet.inverseAnswers));
+    choiceforms::MAnswerFormWatch watch(answerNumbers, choiceforms::lastShownPosition(*question));
     QSet<int> keys{ 0 };
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kAttemptCap; ++attempt) {
             int key = 0;
-            const MMathList wrong = makeWrongChoice(m, key);
-            if (!keys.contains(key) && question->setChoice(position, wrong, false)) {
+            int numbers = 0;
+            const MMathList wrong = makeWrongChoice(m, key, numbers);
+            const QString form = QString::number(numbers);
+            if (!keys.contains(key) && watch.admits(position, form) && question->setChoice(position, wrong, false)) {
                 keys.insert(key);
+                watch.placed(form);
                 placed = true;
             }
         }
