@@ -237,9 +237,10 @@ QList<QString> looksOf(const QList<Token>& tokens)
     for (const Token& t : tokens) {
         kinds << t.kind;
         // Terms are counted where letters, signs or operators show, and
-        // no words (a lone number, a product of numbers, a text have none).
+        // no words (a lone number, a product of numbers, a text have none);
+        // the sign that leads a number is its value (-4 is as lone as 4).
         worded = worded || t.kind == Token::kWord || t.prose;
-        math = math || isMathMark(t);
+        math = math || (isMathMark(t) && !(isSign(t) && t.unary));
         switch (t.kind) {
         case Token::kNumber:
             if (t.exponent)
