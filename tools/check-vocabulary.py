@@ -62,7 +62,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 5,
-    "bare option-index comparisons": 50,
+    "bare option-index comparisons": 48,
     "bare-flag runs": 13,
     "helpers written twice": 0,
     "helper names with two meanings": 81,

@@ -237,7 +237,7 @@ MCenterAndSpreadGenerator::~MCenterAndSpreadGenerator() = default;
 MCenterAndSpreadFields MCenterAndSpreadGenerator::effectiveFields(const MCenterAndSpreadFields& stored)
 {
     MCenterAndSpreadFields f = stored;
-    if (f.m_nDataSize < 0 || f.m_nDataSize > 2)
+    if (f.m_nDataSize < kSmallDataSets || f.m_nDataSize > kLargeDataSets)
         f.m_nDataSize = MCenterAndSpreadFields().m_nDataSize;
     f.m_bSortValues = f.m_bSortValues != 0 ? 1 : 0;
     bool anyGiven = false;
@@ -435,10 +435,10 @@ bool MCenterAndSpreadGenerator::chooseData(const MCenterAndSpreadFields& o, Draw
     MRealWorldData& data = draw.data;
     int n = 0;
     switch (o.m_nDataSize) {
-    case 0:
+    case kSmallDataSets:
         n = randomInt(9, 11);
         break;
-    case 2:
+    case kLargeDataSets:
         n = randomInt(21, 23);
         break;
     default:
