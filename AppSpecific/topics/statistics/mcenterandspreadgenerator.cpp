@@ -225,9 +225,8 @@ int countFound(const MCenterAndSpreadFields& fields)
 // --- construction ------------------------------------------------------------------
 
 MCenterAndSpreadGenerator::MCenterAndSpreadGenerator()
-    : MCenterAndSpreadGeneratorBase("", "", &writeOptionTexts)
+    : MCenterAndSpreadGeneratorBase("", "", &writeOptionTexts, MTextsFollow::kOptions, &trailingSpaceFor)
 {
-    m_nSpaceTrailing = trailingSpaceFor(*this);
 }
 
 MCenterAndSpreadGenerator::~MCenterAndSpreadGenerator() = default;
@@ -294,18 +293,6 @@ void MCenterAndSpreadGenerator::writeOptionTexts(const MCenterAndSpreadFields& o
 {
     texts.directions = directionsFor(options);
     texts.description = descriptionFor(options);
-}
-
-void MCenterAndSpreadGenerator::settingsToDialog()
-{
-    MCenterAndSpreadGeneratorBase::settingsToDialog();
-    m_nSpaceTrailing = trailingSpaceFor(*this);
-}
-
-void MCenterAndSpreadGenerator::dialogToSettings()
-{
-    MCenterAndSpreadGeneratorBase::dialogToSettings();
-    m_nSpaceTrailing = trailingSpaceFor(*this);
 }
 
 // --- the answer -------------------------------------------------------------------
