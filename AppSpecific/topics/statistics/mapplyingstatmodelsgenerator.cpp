@@ -62,6 +62,11 @@ constexpr int kChoicesMade = 5;
 // Draws of one pool entry or of one wrong choice before the question
 // rejects itself.
 constexpr int kAttemptCap = 200;
+// Draws of one wrong choice's combinations, those offered before included.
+constexpr int kChoiceDrawCap = 8 * kAttemptCap;
+// Draws of a pool that keep only values printed with the places of the one
+// they replace, before the pool's kAttemptCap draws of any value.
+constexpr int kSamePlacesDraws = 100;
 // Pool sizes for one, two, and three or more question groups.
 constexpr int kPoolSizeOneGroup = 5;
 constexpr int kPoolSizeTwoGroups = 3;
@@ -379,12 +384,12 @@ int MApplyingStatModelsGenerator::choiceNumberCount(const Making& m, const CStri
 bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double correct, double step, int size)
 {
     pool = { correct };
-    for (int attempt = 0; pool.size() < size && attempt < kAttemptCap; ++attempt) {
+    for (int attempt = 0; pool.size() < size && attempt < kSamePlacesDraws + kAttemptCap; ++attempt) {
         // Rounded once more, so that the value is the grid's own multiple.
         const double value = roundToMultiple(nearbyValue(correct, step), step);
         // For a while only a value printed with the correct one's places
         // (49.8 and 17 stood apart from 52.78 and 17.06).
-        if (attempt < kAttemptCap / 2 && printedPlaces(value) != printedPlaces(correct))
+        if (attempt < kSamePlacesDraws && printedPlaces(value) != printedPlaces(correct))
             continue;
         if (!containsValue(pool, value))
             pool << value;
@@ -401,13 +406,13 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(Making& m, int size)
     const double lower = std::max(kNearbyLower, range.low);
     const double upper = std::min(kNearbyUpper, range.high);
     m.findXChoices = { correct };
-    for (int attempt = 0; m.findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
+    for (int attempt = 0; m.findXChoices.size() < size && attempt < kSamePlacesDraws + kAttemptCap; ++attempt) {
         QList<double> copy = correct;
         if (copy.isEmpty())
             break;
         // Each value changes half the time, and a pair loses one half the time;
         // for a while a changed value prints with the places of the one it replaces.
-        const bool samePlaces = attempt < kAttemptCap / 2;
+        const bool samePlaces = attempt < kSamePlacesDraws;
         if (copy.size() == 1 || randomChance(chance::kHalf))
             copy[0] = roundToMultiple(nearbyValue(copy.at(0), step, lower, upper), step);
         if (copy.size() > 1 && randomChance(chance::kHalf))
@@ -417,7 +422,11 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(Making& m, int size)
             placesKept = placesKept && printedPlaces(copy.at(i)) == printedPlaces(correct.at(i));
         if (samePlaces && !placesKept)
             continue;
-        if (copy.size() == 2 && randomChance(chance::kHalf))
+        // A pair keeps both values until a wrong list does, so that two
+        // solutions never stand alone among lists of one.
+        const bool pairOffered = std::any_of(m.findXChoices.begin() + 1, m.findXChoices.end(),
+                                             [](const QList<double>& xs) { return xs.size() == 2; });
+        if (copy.size() == 2 && pairOffered && randomChance(chance::kHalf))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another
         // order, is no wrong answer; nor is a value the question rules out.
@@ -467,6 +476,15 @@ bool MApplyingStatModelsGenerator::fillExplanationPools(Making& m, int size)
         return m.slopeChoices.size() >= size;
     }
     m.slopeChoices << (m.kinds.slope ? data.slopeMeaning : data.interceptMeaning);
+    // A meaning that names as many numbers as the correct one ("in the year
+    // 2000" beside "in the year 0") comes first, where the set has one.
+    QList<CString> alike;
+    for (const CString& text : candidates) {
+        if (text != m.slopeChoices.first() && numbersInSentence(text) == numbersInSentence(m.slopeChoices.first()))
+            alike << text;
+    }
+    if ((m.kinds.slope || m.kinds.intercept) && !alike.isEmpty() && size > 1)
+        m.slopeChoices << alike.at(randomInt(0, int(alike.size()) - 1));
     if (m.kinds.slope || m.kinds.intercept) {
         for (int attempt = 0; m.slopeChoices.size() < size && attempt < kAttemptCap && count > 0; ++attempt) {
             const CString& text = candidates.at(randomInt(0, count - 1));
@@ -559,12 +577,19 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestionWith(const MApplyingStatMod
     QSet<int> keys{ 0 };
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int attempt = 0; !placed && attempt < kAttemptCap; ++attempt) {
+        // A combination already offered, or one the watch passes over (at
+        // most kSameFormDraws of them), costs the place none of its
+        // attempts: with four wrong combinations in all, the last shown
+        // place may wait long for one of the answer's count.
+        for (int attempt = 0, draw = 0; !placed && attempt < kAttemptCap && draw < kChoiceDrawCap; ++draw) {
             int key = 0;
             int numbers = 0;
             const MMathList wrong = makeWrongChoice(m, key, numbers);
             const QString form = QString::number(numbers);
-            if (!keys.contains(key) && watch.admits(position, form) && question->setChoice(position, wrong, false)) {
+            if (keys.contains(key) || !watch.admits(position, form))
+                continue;
+            ++attempt;
+            if (question->setChoice(position, wrong, false)) {
                 keys.insert(key);
                 watch.placed(form);
                 placed = true;
