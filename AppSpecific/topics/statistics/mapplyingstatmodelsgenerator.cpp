@@ -27,6 +27,7 @@
 #include "mapplyingstatmodelsoptions.h"
 #include "statisticstext.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/topictitle.h"
 
@@ -44,6 +45,7 @@
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -60,6 +62,11 @@ constexpr int kChoicesMade = 5;
 // Draws of one pool entry or of one wrong choice before the question
 // rejects itself.
 constexpr int kAttemptCap = 200;
+// Draws of one wrong choice's combinations, those offered before included.
+constexpr int kChoiceDrawCap = 8 * kAttemptCap;
+// Draws of a pool that keep only values printed with the places of the one
+// they replace, before the pool's kAttemptCap draws of any value.
+constexpr int kSamePlacesDraws = 100;
 // Pool sizes for one, two, and three or more question groups.
 constexpr int kPoolSizeOneGroup = 5;
 constexpr int kPoolSizeTwoGroups = 3;
@@ -106,6 +113,24 @@ int fullContentWidth()
 {
     const MDocumentContext* document = currentDocumentContext();
     return document ? document->getFullContentWidth() : kDefaultContentWidth;
+}
+
+// The decimal places a value prints with ("%.12g"): 2 for 52.78, 0 for 17.
+int printedPlaces(double value)
+{
+    const QString text = QString::number(value, 'g', 12);
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point < 0 || text.contains(QLatin1Char('e')) ? 0 : int(text.size()) - point - 1;
+}
+
+// The numbers a sentence prints: "in the year 0" one, "$1,235" one.
+int numbersInSentence(const CString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.\\d+)?"));
+    int count = 0;
+    for (auto it = number.globalMatch(text.toQString()); it.hasNext(); it.next())
+        ++count;
+    return count;
 }
 
 bool containsValue(const QList<double>& pool, double value)
@@ -348,12 +373,24 @@ MMathList MApplyingStatModelsGenerator::buildAnswer(const Making& m, const CStri
     return answer;
 }
 
+int MApplyingStatModelsGenerator::choiceNumberCount(const Making& m, const CString& slope, const CString& intercept,
+                                                    const QList<double>& xs)
+{
+    const Kinds& k = m.kinds;
+    return (k.slope ? numbersInSentence(slope) : 0) + (k.intercept ? numbersInSentence(intercept) : 0)
+        + int(k.interpolate) + int(k.extrapolate) + (k.findX ? int(xs.size()) : 0);
+}
+
 bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double correct, double step, int size)
 {
     pool = { correct };
-    for (int attempt = 0; pool.size() < size && attempt < kAttemptCap; ++attempt) {
+    for (int attempt = 0; pool.size() < size && attempt < kSamePlacesDraws + kAttemptCap; ++attempt) {
         // Rounded once more, so that the value is the grid's own multiple.
         const double value = roundToMultiple(nearbyValue(correct, step), step);
+        // For a while only a value printed with the correct one's places
+        // (49.8 and 17 stood apart from 52.78 and 17.06).
+        if (attempt < kSamePlacesDraws && printedPlaces(value) != printedPlaces(correct))
+            continue;
         if (!containsValue(pool, value))
             pool << value;
     }
@@ -369,16 +406,27 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(Making& m, int size)
     const double lower = std::max(kNearbyLower, range.low);
     const double upper = std::min(kNearbyUpper, range.high);
     m.findXChoices = { correct };
-    for (int attempt = 0; m.findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
+    for (int attempt = 0; m.findXChoices.size() < size && attempt < kSamePlacesDraws + kAttemptCap; ++attempt) {
         QList<double> copy = correct;
         if (copy.isEmpty())
             break;
-        // Each value changes half the time, and a pair loses one half the time.
+        // Each value changes half the time, and a pair loses one half the time;
+        // for a while a changed value prints with the places of the one it replaces.
+        const bool samePlaces = attempt < kSamePlacesDraws;
         if (copy.size() == 1 || randomChance(chance::kHalf))
             copy[0] = roundToMultiple(nearbyValue(copy.at(0), step, lower, upper), step);
         if (copy.size() > 1 && randomChance(chance::kHalf))
             copy[1] = roundToMultiple(nearbyValue(copy.at(1), step, lower, upper), step);
-        if (copy.size() == 2 && randomChance(chance::kHalf))
+        bool placesKept = true;
+        for (int i = 0; i < copy.size(); ++i)
+            placesKept = placesKept && printedPlaces(copy.at(i)) == printedPlaces(correct.at(i));
+        if (samePlaces && !placesKept)
+            continue;
+        // A pair keeps both values until a wrong list does, so that two
+        // solutions never stand alone among lists of one.
+        const bool pairOffered = std::any_of(m.findXChoices.begin() + 1, m.findXChoices.end(),
+                                             [](const QList<double>& xs) { return xs.size() == 2; });
+        if (copy.size() == 2 && pairOffered && randomChance(chance::kHalf))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another
         // order, is no wrong answer; nor is a value the question rules out.
@@ -428,6 +476,15 @@ bool MApplyingStatModelsGenerator::fillExplanationPools(Making& m, int size)
         return m.slopeChoices.size() >= size;
     }
     m.slopeChoices << (m.kinds.slope ? data.slopeMeaning : data.interceptMeaning);
+    // A meaning that names as many numbers as the correct one ("in the year
+    // 2000" beside "in the year 0") comes first, where the set has one.
+    QList<CString> alike;
+    for (const CString& text : candidates) {
+        if (text != m.slopeChoices.first() && numbersInSentence(text) == numbersInSentence(m.slopeChoices.first()))
+            alike << text;
+    }
+    if ((m.kinds.slope || m.kinds.intercept) && !alike.isEmpty() && size > 1)
+        m.slopeChoices << alike.at(randomInt(0, int(alike.size()) - 1));
     if (m.kinds.slope || m.kinds.intercept) {
         for (int attempt = 0; m.slopeChoices.size() < size && attempt < kAttemptCap && count > 0; ++attempt) {
             const CString& text = candidates.at(randomInt(0, count - 1));
@@ -454,7 +511,7 @@ bool MApplyingStatModelsGenerator::buildPools(Making& m)
         && (k.findX ? fillSolutionPool(m, size) : (m.findXChoices = { data.inverseAnswers }, true));
 }
 
-MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& key)
+MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& key, int& numbers)
 {
     const int i = randomInt(0, m.slopeChoices.size() - 1);
     const int a = randomInt(0, m.interpolateChoices.size() - 1);
@@ -462,6 +519,7 @@ MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& ke
     const int c = randomInt(0, m.findXChoices.size() - 1);
     // Every pool holds at most five distinct entries.
     key = ((i * 8 + a) * 8 + b) * 8 + c;
+    numbers = choiceNumberCount(m, m.slopeChoices.at(i), m.yInterceptChoices.at(i), m.findXChoices.at(c));
     return buildAnswer(m, m.slopeChoices.at(i), m.yInterceptChoices.at(i), m.interpolateChoices.at(a),
                        m.extrapolateChoices.at(b), m.findXChoices.at(c));
 }
@@ -510,14 +568,30 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestionWith(const MApplyingStatMod
     question->setChoice(0, answer, true);
     // Each position draws combinations until one differs from every choice
     // made; the key keeps repeats out before the question's own comparison.
+    // The answer's count of numbers (two solutions, or a meaning that names
+    // x = 0) is shown again by the last shown place: a wrong choice that
+    // keeps the answer's part where the others replace it.
+    const QString answerNumbers = QString::number(
+        choiceNumberCount(m, m.dataSet.slopeMeaning, m.dataSet.interceptMeaning, m.dataSet.inverseAnswers));
+    choiceforms::MAnswerFormWatch watch(answerNumbers, choiceforms::lastShownPosition(*question));
     QSet<int> keys{ 0 };
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int attempt = 0; !placed && attempt < kAttemptCap; ++attempt) {
+        // A combination already offered, or one the watch passes over (at
+        // most kSameFormDraws of them), costs the place none of its
+        // attempts: with four wrong combinations in all, the last shown
+        // place may wait long for one of the answer's count.
+        for (int attempt = 0, draw = 0; !placed && attempt < kAttemptCap && draw < kChoiceDrawCap; ++draw) {
             int key = 0;
-            const MMathList wrong = makeWrongChoice(m, key);
-            if (!keys.contains(key) && question->setChoice(position, wrong, false)) {
+            int numbers = 0;
+            const MMathList wrong = makeWrongChoice(m, key, numbers);
+            const QString form = QString::number(numbers);
+            if (keys.contains(key) || !watch.admits(position, form))
+                continue;
+            ++attempt;
+            if (question->setChoice(position, wrong, false)) {
                 keys.insert(key);
+                watch.placed(form);
                 placed = true;
             }
         }

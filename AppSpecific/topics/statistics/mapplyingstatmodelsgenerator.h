@@ -112,9 +112,13 @@ private:
     static bool fillValuePool(QList<double>& pool, double correct, double step, int size);
     static bool fillSolutionPool(Making& m, int size);
     static bool fillExplanationPools(Making& m, int size);
+    // The numbers a choice of these parts prints (its sentences' own, one a
+    // value, one a solution).
+    static int choiceNumberCount(const Making& m, const CString& slope, const CString& intercept,
+                                 const QList<double>& xs);
     // One combination of pool entries; key tells combinations apart (0 is
-    // the correct answer's).
-    static MMathList makeWrongChoice(const Making& m, int& key);
+    // the correct answer's), numbers is its choiceNumberCount.
+    static MMathList makeWrongChoice(const Making& m, int& key, int& numbers);
 
     // Made with the set (its constructor draws settings); each question
     // starts from a copy, as each load of a data set draws them again.

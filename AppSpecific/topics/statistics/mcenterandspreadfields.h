@@ -34,11 +34,14 @@ enum MCenterAndSpreadFind {
     kFindCount
 };
 
+// The size of the data sets, numbered as the dialog's radio buttons are and
+// as the sets store it.
+enum MCenterAndSpreadDataSize { kSmallDataSets = 0, kMediumDataSets = 1, kLargeDataSets = 2 };
+
 struct MCenterAndSpreadFields
 {
     qint32 m_bMultipleChoice = 0;
-    // 0 small, 1 medium, 2 large.
-    qint32 m_nDataSize = 1;
+    qint32 m_nDataSize = kMediumDataSets;
     qint32 m_bSortValues = 0;
     qint32 m_given[kGivenCount] = { 1, 1, 1, 0, 0, 0, 0 };
     qint32 m_find[kFindCount] = { 0, 1, 1, 0, 0, 0, 0, 0 };

@@ -225,9 +225,8 @@ int countFound(const MCenterAndSpreadFields& fields)
 // --- construction ------------------------------------------------------------------
 
 MCenterAndSpreadGenerator::MCenterAndSpreadGenerator()
-    : MCenterAndSpreadGeneratorBase("", "", &writeOptionTexts)
+    : MCenterAndSpreadGeneratorBase("", "", &writeOptionTexts, MTextsFollow::kOptions, &trailingSpaceFor)
 {
-    m_nSpaceTrailing = trailingSpaceFor(*this);
 }
 
 MCenterAndSpreadGenerator::~MCenterAndSpreadGenerator() = default;
@@ -237,7 +236,7 @@ MCenterAndSpreadGenerator::~MCenterAndSpreadGenerator() = default;
 MCenterAndSpreadFields MCenterAndSpreadGenerator::effectiveFields(const MCenterAndSpreadFields& stored)
 {
     MCenterAndSpreadFields f = stored;
-    if (f.m_nDataSize < 0 || f.m_nDataSize > 2)
+    if (f.m_nDataSize < kSmallDataSets || f.m_nDataSize > kLargeDataSets)
         f.m_nDataSize = MCenterAndSpreadFields().m_nDataSize;
     f.m_bSortValues = f.m_bSortValues != 0 ? 1 : 0;
     bool anyGiven = false;
@@ -294,18 +293,6 @@ void MCenterAndSpreadGenerator::writeOptionTexts(const MCenterAndSpreadFields& o
 {
     texts.directions = directionsFor(options);
     texts.description = descriptionFor(options);
-}
-
-void MCenterAndSpreadGenerator::settingsToDialog()
-{
-    MCenterAndSpreadGeneratorBase::settingsToDialog();
-    m_nSpaceTrailing = trailingSpaceFor(*this);
-}
-
-void MCenterAndSpreadGenerator::dialogToSettings()
-{
-    MCenterAndSpreadGeneratorBase::dialogToSettings();
-    m_nSpaceTrailing = trailingSpaceFor(*this);
 }
 
 // --- the answer -------------------------------------------------------------------
@@ -435,10 +422,10 @@ bool MCenterAndSpreadGenerator::chooseData(const MCenterAndSpreadFields& o, Draw
     MRealWorldData& data = draw.data;
     int n = 0;
     switch (o.m_nDataSize) {
-    case 0:
+    case kSmallDataSets:
         n = randomInt(9, 11);
         break;
-    case 2:
+    case kLargeDataSets:
         n = randomInt(21, 23);
         break;
     default:

@@ -47,9 +47,6 @@ public:
     ~MCenterAndSpreadGenerator() override;
 
     using MCenterAndSpreadGeneratorBase::makeQuestion;
-    // The set's spacing follows the measures asked, as its texts do.
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
     // One question's draw: the representation, the data set and its values
     // as shown (a dot plot's whole numbers, a stem-and-leaf plot's leaves,
@@ -98,7 +95,8 @@ public:
     static CString measureList(const MCenterAndSpreadFields& fields);
     static CString directionsFor(const MCenterAndSpreadFields& fields);
     static CString descriptionFor(const MCenterAndSpreadFields& fields);
-    // 144 per measure asked, plus 360.
+    // 144 per measure asked, plus 360: the set's spacing, which follows the
+    // measures asked as its texts do (the base writes both).
     static int trailingSpaceFor(const MCenterAndSpreadFields& fields);
 
 protected:

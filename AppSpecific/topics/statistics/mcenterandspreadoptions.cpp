@@ -100,17 +100,17 @@ void MCenterAndSpreadOptions::followOptions()
 
 void MCenterAndSpreadOptions::setEasyOptions()
 {
-    setPreset(*this, 0, 1, { kGivenList }, { kFindMedian });
+    setPreset(*this, kSmallDataSets, 1, { kGivenList }, { kFindMedian });
 }
 
 void MCenterAndSpreadOptions::setMediumOptions()
 {
-    setPreset(*this, 1, 1,
+    setPreset(*this, kMediumDataSets, 1,
               { kGivenList, kGivenTable, kGivenDotPlot, kGivenStemAndLeafPlot, kGivenBarGraph, kGivenLineGraph },
               { kFindMedian, kFindMean, kFindLowerQuartile, kFindUpperQuartile, kFindInterquartileRange });
 }
 
 void MCenterAndSpreadOptions::setHardOptions()
 {
-    setPreset(*this, 2, 0, { kGivenFrequencyTable }, { kFindSampleStandardDeviation });
+    setPreset(*this, kLargeDataSets, 0, { kGivenFrequencyTable }, { kFindSampleStandardDeviation });
 }

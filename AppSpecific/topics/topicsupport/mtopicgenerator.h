@@ -121,6 +121,10 @@ public:
     // follow its options gives the base one; the base runs it after
     // construction and after every exchange, and nothing else writes them.
     using OptionTexts = void (*)(const Fields& options, MSetTexts& texts);
+    // The set's trailing space from its options, for a topic whose spacing
+    // follows them (the measures asked): written in the same step as the
+    // texts, whatever mode those follow.
+    using OptionSpacing = int (*)(const Fields& options);
 
     // The question maker reads the working copy of the options. The
     // restartable base builds its question in hooks of its own.
@@ -173,7 +177,7 @@ public:
             *dialog = *this;
         if constexpr (kBaseKeepsFlag)
             this->setWorkingFormat(this->m_bMultipleChoice);
-        writeTextsFromOptions();
+        writeFromOptions();
     }
     void dialogToSettings() override
     {
@@ -181,7 +185,7 @@ public:
         m_working = *this;
         if constexpr (kBaseKeepsFlag)
             this->m_bMultipleChoice = this->workingFormat();
-        writeTextsFromOptions();
+        writeFromOptions();
     }
 
     // A variant's promise on the working options (the dialog's once it has
@@ -204,9 +208,10 @@ public:
 
 protected:
     MTopicGenerator(const char* directionsText, const char* descriptionText, OptionTexts optionTexts = nullptr,
-                    MTextsFollow follow = MTextsFollow::kOptions)
+                    MTextsFollow follow = MTextsFollow::kOptions, OptionSpacing optionSpacing = nullptr)
         : m_optionTexts(optionTexts)
         , m_textsFollow(follow)
+        , m_optionSpacing(optionSpacing)
         , m_newDialog([](QWidget* parent) -> MQueryOptions* { return new Dialog(parent); })
         , m_dialogOf([](MQueryOptions* made) { return static_cast<Dialog*>(made); })
         , m_fieldsOf([](Dialog* dialog) -> Fields* { return dialog; })
@@ -276,9 +281,13 @@ private:
         return texts;
     }
 
-    // The title in title case, as a set that made a question shows it.
-    void writeTextsFromOptions()
+    // What follows the options: the spacing, where the topic gives it, and
+    // the texts, the title in title case as a set that made a question
+    // shows it.
+    void writeFromOptions()
     {
+        if (m_optionSpacing)
+            this->m_nSpaceTrailing = m_optionSpacing(*this);
         if (!m_optionTexts || m_textsFollow != MTextsFollow::kOptions)
             return;
         const MSetTexts texts = textsOf(*this);
@@ -336,6 +345,7 @@ private:
 
     OptionTexts m_optionTexts;
     MTextsFollow m_textsFollow;
+    OptionSpacing m_optionSpacing;
     VariantOptions m_variantOptions = nullptr;
     // What needs the dialog's class complete, bound where the constructor
     // is (the topic's own source, which includes its dialog's header).

@@ -18,11 +18,6 @@ const char kNoCorrelation[] = "\"No correlation\" is the whole answer where the 
                               "fit; a second choice could only say the same, so where it is the answer it stands "
                               "among fitted lines";
 
-// The y-intercept is the model's value at x = 0, and its meaning says so
-// ("issued in the year 0"), where a data set's other meanings name no number.
-const char kInterceptAtZero[] = "the y-intercept's meaning names x = 0 by definition (\"in the year 0\"), where the "
-                                "data set's other meanings name no number";
-
 // A polynomial without a common factor is its own answer: every other
 // choice factors something out of it, which is the error it tests.
 const char kNoCommonFactor[] = "where the polynomial has no common factor the answer is the polynomial itself, the "
@@ -520,14 +515,6 @@ const MChoiceCueReason kReasons[] = {
       "out is the check the directions ask for",
       false, MCueSide::kWrong },
     // Statistics
-    { "MApplyingStatModelsGenerator", "Easy",
-      "digits",
-      kInterceptAtZero,
-      false, MCueSide::kAnswer },
-    { "MApplyingStatModelsGenerator", "Easy",
-      "the count of numbers",
-      kInterceptAtZero,
-      false, MCueSide::kAnswer },
     { "MApplyingStatModelsGenerator",
       "Defaults|Easy|Medium|Hard|slope only|all five questions|find x from the table|slope, values and x, no data",
       "words",

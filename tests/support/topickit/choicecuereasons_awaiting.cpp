@@ -26,14 +26,6 @@ const MChoiceCueReason kAwaitedMends[] = {
     // Rational Expressions
     // Beginning Trigonometry
     // Statistics
-    { "MApplyingStatModelsGenerator", "Defaults|Medium|Hard|find x from the table",
-      "the count of decimal places",
-      "the answer alone in it (Defaults 2.3 %, Medium 2.3 %, Hard 3.9 %; 1 option case of its tests)",
-      true },
-    { "MApplyingStatModelsGenerator", "Defaults|Medium|Hard|find x from the table|all five questions",
-      "the count of numbers",
-      "the answer alone in it (Defaults 5.2 %, Medium 5.2 %, Hard 2.3 %; 2 option cases of its tests)",
-      true },
 };
 
 } // namespace

@@ -237,8 +237,8 @@ QList<QString> looksOf(const QList<Token>& tokens)
     for (const Token& t : tokens) {
         kinds << t.kind;
         // Terms are counted where letters, signs or operators show, and
-        // no words (a lone number, a product of numbers, a text have none;
-        // a lone number's sign is its value's: -4 has none either).
+        // no words (a lone number, a product of numbers, a text have none);
+        // the sign that leads a number is its value (-4 is as lone as 4).
         worded = worded || t.kind == Token::kWord || t.prose;
         math = math || (isMathMark(t) && !(isSign(t) && t.unary));
         switch (t.kind) {

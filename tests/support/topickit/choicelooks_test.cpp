@@ -53,14 +53,12 @@ MMathList lookWithExcluded(const char* text, int value)
     return list;
 }
 
-// A solution set of the values, and of the value written as text where given.
-MMathList lookSet(std::initializer_list<int> values, const char* written = nullptr)
+// A solution set of the values, as the equations' answers print.
+MMathList lookSet(std::initializer_list<const char*> values)
 {
     MSolutionSet set;
-    for (int v : values)
-        set.addSolution(MExpression(v));
-    if (written)
-        set.addSolution(MExpression(written));
+    for (const char* value : values)
+        set.addSolution(MExpression(value));
     return MMathList(MMathObject(set));
 }
 
@@ -225,11 +223,13 @@ TEST(ChoiceLooks, LooksAreReadAsTheChoicesPrintInBothFormats)
         { "no minus before a set", lookWithExcluded("1/(x + 10)", -10), kLookMinusBetweenTerms, "no" },
         { "a set's value is a term", lookWithExcluded("(7x + 1)/(5x)", 0), kLookTermCount, "2" },
         { "a set's negative value is a term", lookWithExcluded("1/(x + 10)", -10), kLookTermCount, "2" },
-        // A lone number has no terms, whatever its sign: {-4} beside {4}.
-        { "a set of a lone number", lookSet({ 4 }), kLookTermCount, "" },
-        { "a set of a lone negative number", lookSet({ -4 }), kLookTermCount, "" },
-        { "a lone negative number", lookExpression("-3"), kLookTermCount, "" },
-        { "a set of a negative fraction", lookSet({ 2 }, "-2/7"), kLookTermCount, "2" },
+        // A lone number's sign is its value: terms are counted where letters,
+        // bars or signs between terms show, and -4 shows none of them, as 4 does not.
+        { "a negative number has no terms", lookExpression("-3"), kLookTermCount, "" },
+        { "a set's lone number has no terms", lookSet({ "4" }), kLookTermCount, "" },
+        { "a set's negative value has no terms", lookSet({ "-4" }), kLookTermCount, "" },
+        { "a set's negative values have no terms", lookSet({ "-4", "4" }), kLookTermCount, "" },
+        { "a set's fraction is a term", lookSet({ "2", "-2/7" }), kLookTermCount, "2" },
         // A negative fraction's coefficient added prints as a minus between terms.
         { "a negative fraction added", lookExpression("(1/4)x^2 + (-81/4)y^2"), kLookMinusBetweenTerms, "yes" },
         { "no sign leads a negative fraction added", lookExpression("(1/4)x^2 + (-81/4)y^2"), kLookLeadingSign,
@@ -282,6 +282,11 @@ TEST(ChoiceLooks, TheIssuesExamplesStandApart)
     EXPECT_EQ(answerAloneInLooks(questionWithChoices({ lookExpression("x + 2"), lookExpression("x + 3"),
                   lookExpression("2x + 3"), lookExpression("x - 3"), lookExpression("3x - 2") })),
         QStringList());
+    // Simplifying with excluded values: a negative value's sign is no term,
+    // so {-4} counts its terms as {4} does.
+    EXPECT_FALSE(answerAloneInLooks(questionWithChoices({ lookSet({ "-4" }), lookSet({ "4" }),
+                                                          lookSet({ "2", "-2/7" }), lookSet({ "3/2", "-8" }) }))
+                     .contains(QStringLiteral("the count of terms")));
     // Reading a dot plot: the wrong choices' trailing zeros, which the answer
     // has not, are read in both formats.
     const MExpQuestion dotPlot = questionWithChoices({ lookWords("Median = 14.5 and Mean = 15.19"),

@@ -6,6 +6,7 @@
 // pools, and the dialog's rules.
 
 #include "statisticstopics.h"
+#include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "printedtext.h"
@@ -592,6 +593,21 @@ TEST(StatModelsOptions, ClearingTheModelsOrTheQuestionsChecksOneAgain)
     }
     set->dialogToSettings();
     EXPECT_EQ(set->getDescription(), "Stats Models: Extrapolate, Find x Given y");
+}
+
+TEST(ApplyingStatModelsGenerator, WrongChoicesShareTheAnswersPlacesAndNumbers)
+{
+    // 52.78 minutes, 21.4 and 41.9 years stood alone in their places among
+    // 49.8 minutes and 17 years old; two solutions among lists of one, and
+    // the y-intercept's meaning naming x = 0 ("in the year 0") among
+    // meanings that name no number ("in the year 2000" does), stood alone in
+    // their count of numbers or with digits (2 to 13 % of the questions).
+    const QStringList looks{ QStringLiteral("the count of decimal places"), QStringLiteral("the count of numbers"),
+                             QStringLiteral("digits") };
+    for (const MTopicOptions& options : statModelsOptions()) {
+        SCOPED_TRACE(options.name.toStdString());
+        expectNoCuesInLooks(statModelsTopic(), { options }, looks, 5, 300);
+    }
 }
 
 }  // namespace mapplyingstatmodelsgenerator_test
