@@ -8,7 +8,7 @@
 //
 // where answer and wrong count the questions whose answer, or some wrong
 // choice, stood alone, and reason is the kit's table's entry for the look
-// ("awaiting a mend: ..." for a mend not yet made), empty when none.
+// (with the side it names), empty when none.
 //
 //   topics_choice_cue_survey [--questions N] [--examples] [--list] [CLASS...]
 //
@@ -78,8 +78,7 @@ int main(int argc, char** argv)
                     const QString side = entry->side == MCueSide::kAnswer ? QStringLiteral("the answer's side: ")
                         : entry->side == MCueSide::kWrong                 ? QStringLiteral("the wrong choices' side: ")
                                                                           : QString();
-                    reasons << side + (entry->awaitingMend ? QStringLiteral("awaiting a mend: ") : QString())
-                            + QString::fromUtf8(entry->reason);
+                    reasons << side + QString::fromUtf8(entry->reason);
                 }
                 const QString reason = reasons.join(QStringLiteral("; "));
                 const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11")

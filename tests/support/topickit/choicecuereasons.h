@@ -5,9 +5,8 @@
 // why. A reason names a wrong choice that tests a definition (a cosine
 // above 1 from the ratio turned over, a negative c in completing the
 // square, a degree with a term count it cannot have) or an answer that no
-// second choice can share (the one empty set); an entry marked as awaiting
-// a mend is a cue measured and not yet mended, listed so that the suite
-// passes while it waits.
+// second choice can share (the one empty set). A cue with no reason here
+// is mended in its topic, not listed.
 
 #include <QList>
 #include <QString>
@@ -27,15 +26,12 @@ struct MChoiceCueReason
     // The look's name (choiceLookName).
     const char* look;
     const char* reason;
-    bool awaitingMend;
     MCueSide side = MCueSide::kEither;
 };
 
 // The entries for the class, options and look (one for either side, or
 // one for each side); empty when there is none.
 QList<const MChoiceCueReason*> choiceCueReasons(const char* className, const QString& options, const QString& look);
-// Every entry, in the table's order: the reasons, then the mends awaited.
+// Every entry, in the table's order.
 int choiceCueReasonCount();
 const MChoiceCueReason& choiceCueReasonAt(int index);
-// The mends awaited (choicecuereasons_awaiting.cpp) and their count.
-const MChoiceCueReason* awaitedMends(int& count);

@@ -794,12 +794,11 @@ double MGiveawayCount::share(const QString& look) const
 
 namespace {
 
-// Why the look's cues are allowed (the reasons joined), whether as a mend
-// awaited, and the sides they cover; empty when they are not.
+// Why the look's cues are allowed (the reasons joined) and the sides they
+// cover; empty when they are not.
 struct MExcuse
 {
     QString why;
-    bool awaitingMend = false;
     bool answerSide = false;
     bool wrongSide = false;
 };
@@ -816,7 +815,6 @@ MExcuse excuse(const char* className, const QString& options, const MChoiceRules
     QStringList reasons;
     for (const MChoiceCueReason* entry : choiceCueReasons(className, options, look)) {
         reasons << QString::fromUtf8(entry->reason);
-        found.awaitingMend = found.awaitingMend || entry->awaitingMend;
         found.answerSide = found.answerSide || entry->side != MCueSide::kWrong;
         found.wrongSide = found.wrongSide || entry->side != MCueSide::kAnswer;
     }
@@ -879,7 +877,6 @@ void showChoiceRuleAllowance(const char* className, const MChoiceRulesAllowance&
     looks.sort();
     for (const QString& look : looks) {
         const MExcuse excused = excuse(className, options, allowance, look);
-        const bool awaiting = excused.awaitingMend;
         const QString why = excused.why;
         if (why.isEmpty() || !aboveShare(count.byKind.value(look), count))
             continue;
@@ -888,8 +885,7 @@ void showChoiceRuleAllowance(const char* className, const MChoiceRulesAllowance&
                                  .arg(count.byKind.value(look))
                                  .arg(count.withChoices)
                                  .arg(100.0 * count.share(look), 0, 'f', 1)
-                                 .arg(awaiting ? QStringLiteral("known, awaiting a mend") : QStringLiteral("allowed because"),
-                                      why);
+                                 .arg(QStringLiteral("allowed because"), why);
         std::printf("%s\n", line.toUtf8().constData());
     }
 }

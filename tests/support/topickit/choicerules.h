@@ -137,8 +137,8 @@ constexpr double kStrikeOutExpected = 5;
 
 // The sweep's problems: each look whose cues pass kGiveawayShare (at least
 // two questions) while neither the kit's table of reasons for the topic's
-// class and options nor the allowance names why. A reason or a mend
-// awaited is printed with the share instead.
+// class and options nor the allowance names why. A reason is printed with
+// the share instead.
 QStringList checkGiveaways(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
                            const MGiveawayCount& count);
 // Prints the looks the table or the allowance excuses, with the sweep's

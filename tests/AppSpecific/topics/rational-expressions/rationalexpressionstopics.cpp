@@ -1,5 +1,4 @@
 #include "rationalexpressionstopics.h"
-#include "choicecuereasons.h"
 #include "choicerules.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
@@ -579,11 +578,6 @@ void expectLooksWithinShare(const MTopicKitTopic& topic, const QList<MTopicOptio
         const MGiveawayCount& count = lookCount(topic, options);
         ASSERT_GT(count.withChoices, kQuestions / 2);
         for (const QString& look : looks) {
-            bool awaited = false;
-            for (const MChoiceCueReason* entry : choiceCueReasons(topic.className, options.name, look))
-                awaited = awaited || (entry->awaitingMend && (!answerAloneOnly || entry->side != MCueSide::kWrong));
-            if (awaited)
-                continue;
             const int found = answerAloneOnly ? count.answerAlone.value(look) : count.byKind.value(look);
             EXPECT_LE(found, kGiveawayShare * count.withChoices)
                 << look.toStdString() << " (answer alone " << count.answerAlone.value(look) << ", wrong alone "

@@ -52,8 +52,7 @@ QStringList negativeLeadDenominators(const MExpression& e);
 void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks);
 // Over the cases, 500 questions each: no choice stands apart in any of the
 // looks, on either side (the answer alone, or a value only wrong choices
-// take), in more than kGiveawayShare of them, unless the kit's table lists
-// the look as awaiting its mend for those options.
+// take), in more than kGiveawayShare of them.
 void expectNoChoiceCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks);
 // Over questions of the set at complexities 2 and 3 with opposite factors
 // (options sets those two fields), no body's denominator leads negative.
