@@ -3,6 +3,7 @@
 // special cases, the stored form, the answers and the dialog.
 
 #include "equationstopics.h"
+#include "lookcues.h"
 #include "choicerules.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/kitcueshares.h"
@@ -226,12 +227,8 @@ TEST(AbsValueEquationsGenerator, NoWrongSetShowsMorePlacesOrAnotherOneValueThanA
     // vertex {4} stood beside the fraction vertex {10/7} ("2 inside, 1
     // outside": 20 of the kit sweep's 200): looks that wrong choices alone
     // took. The wrong choices' side is held here (every answer set aside).
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& c : absValueCases()) {
-        if (c.name == QLatin1String("decimals, one and two")
-            || c.name == QLatin1String("2 inside, 1 outside, special cases"))
-            cases << c;
-    }
+    const QList<MTopicOptions> cases = casesNamed(absValueCases(),
+        { QStringLiteral("decimals, one and two"), QStringLiteral("2 inside, 1 outside, special cases") });
     ASSERT_EQ(cases.size(), 2);
     expectNoCuesInLooks(absValueTopic(), cases,
                         { QStringLiteral("the count of numbers"), QStringLiteral("the count of decimal places") }, 1,

@@ -6,6 +6,7 @@
 // dialog's presets and selection rules.
 
 #include "equationstopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mmixturegenerator.h"
@@ -324,10 +325,7 @@ TEST(MixtureGenerator, NoAmountEndsInAZeroThatOnlyOneChoiceShows)
     // a 0 after its point (Hard 3.5 %), and "6.0 mg" a wrong amount beside
     // answers that never end in one ("kind 1, format 1", 20 %).
     QList<MTopicOptions> cases = topicPresets();
-    for (const MTopicOptions& c : mixtureCases()) {
-        if (c.name == QLatin1String("kind 1, format 1") || c.name == QLatin1String("kind 3, format 1"))
-            cases << c;
-    }
+    cases << casesNamed(mixtureCases(), { QStringLiteral("kind 1, format 1"), QStringLiteral("kind 3, format 1") });
     ASSERT_EQ(cases.size(), topicPresets().size() + 2);
     expectNoCuesInLooks(mixtureTopic(), cases, { QStringLiteral("trailing zeros") }, 5, 300);
 }

@@ -4,6 +4,7 @@
 // size and lead options.
 
 #include "polynomialstopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/topicsets.h"
@@ -220,11 +221,8 @@ TEST(SpecialProductGenerator, TheAnswerSharesItsCountsOfTermsNumbersAndPlacesWit
     // have their named reasons).
     const QStringList looks{ choiceLookName(kLookTermCount), choiceLookName(kLookNumberCount),
                              choiceLookName(kLookDecimalPlaces) };
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& options : specialProductCases()) {
-        if (options.name == QLatin1String("fractions, two variables, higher powers"))
-            cases << options;
-    }
+    const QList<MTopicOptions> cases = casesNamed(specialProductCases(),
+        { QStringLiteral("fractions, two variables, higher powers") });
     ASSERT_EQ(cases.size(), 1);
     expectNoCuesInLooks(specialProductTopic(), cases, looks, 3, 600);
 }

@@ -4,6 +4,7 @@
 // parity of b by the fractions option, and the smallest numbers.
 
 #include "quadraticstopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
@@ -156,11 +157,8 @@ TEST(SolveQuadCompleteSquareGenerator, WithFractionsRequiredEveryExactRadicalSta
     // 2√21 beside (3 ± √57)/2, two terms a value that only wrong choices
     // took (14.3 % at 1,000). The wrong choices' side is held here (every
     // answer set aside).
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& c : completingTheSquareCases()) {
-        if (c.name == QLatin1String("a not 1, fractions, exact, no real solutions, right side zero"))
-            cases << c;
-    }
+    const QList<MTopicOptions> cases = casesNamed(completingTheSquareCases(),
+        { QStringLiteral("a not 1, fractions, exact, no real solutions, right side zero") });
     ASSERT_EQ(cases.size(), 1);
     expectNoCuesInLooks(completingTheSquareTopic(), cases, { QStringLiteral("the count of terms") }, 1, 400, 0.02,
                         [](const MExpQuestion&) { return true; });

@@ -4,6 +4,7 @@
 // the empty set for D < 0, and the smallest rational equations.
 
 #include "quadraticstopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/kitcueshares.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
@@ -177,11 +178,8 @@ TEST(SolveQuadFormulaGenerator, AtTheSmallestSizeNoHalvesStandBesideNoSolution)
     // yet {0.5} (a double root of x² + ... with a of 2) stood beside "No
     // solution." as a form only wrong choices took (2.4 % at 1,000). The
     // wrong choices' side is held here (every answer set aside).
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& c : formulaCases()) {
-        if (c.name == QLatin1String("both, decimals, a number on both sides, smallest numbers"))
-            cases << c;
-    }
+    const QList<MTopicOptions> cases = casesNamed(formulaCases(),
+        { QStringLiteral("both, decimals, a number on both sides, smallest numbers") });
     ASSERT_EQ(cases.size(), 1);
     expectNoCuesInLooks(formulaTopic(), cases, { QStringLiteral("the count of decimal places") }, 1, 1000, 0.02,
                         [](const MExpQuestion&) { return true; });

@@ -3,6 +3,7 @@
 // the answers of each directions kind.
 
 #include "rationalexpressionstopics.h"
+#include "lookcues.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
@@ -54,12 +55,8 @@ TEST(SimplifyRationalGenerator, TheAnswerSharesItsCountsOfNumbersAndTermsWithAWr
     // (30m^2(m + 50))/((7m - 25)(m + 72)) stood alone by its five numbers
     // among new quotients of three or four, and the excluded value {-4} by
     // its minus, which read as a term, among {4} and sets of two.
-    QList<MTopicOptions> cases;
-    for (const MTopicOptions& options : simplifyRationalCases()) {
-        if (options.name == QLatin1String("more than two, simplify, size 8")
-            || options.name == QLatin1String("both sides, excluded values, hard"))
-            cases << options;
-    }
+    const QList<MTopicOptions> cases = casesNamed(simplifyRationalCases(),
+        { QStringLiteral("more than two, simplify, size 8"), QStringLiteral("both sides, excluded values, hard") });
     ASSERT_EQ(cases.size(), 2);
     expectNoChoiceCues(simplifyRationalTopic(), cases,
                        { QStringLiteral("the count of numbers"), QStringLiteral("the count of terms") });
