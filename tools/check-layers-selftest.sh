@@ -3,7 +3,8 @@
 # sources it checks, the copy as it is passes, and one planted upward
 # include, one planted upward link, one planted bare include of another
 # folder's header, and a chapter's include and link of another chapter each
-# fail naming file and line.
+# fail naming file and line; so does a chapter's test file that describes
+# its topic (a kit description belongs in the chapter's kit file).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
@@ -15,6 +16,8 @@ copyTree() {
     cp "$root/tools/check-layers.sh" "$root/tools/layers.txt" "$scratch/tree/tools/"
     (cd "$root" && find Unified AppSpecific -type f \
         \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' -o -name '*.ui' \) -print0 |
+        tar -c --null -T - -f -) | tar -x -C "$scratch/tree" -f -
+    (cd "$root" && find tests/AppSpecific/topics -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
         tar -c --null -T - -f -) | tar -x -C "$scratch/tree" -f -
 }
 
@@ -65,4 +68,27 @@ line=$(($(wc -l <"$scratch/tree/$target") + 1))
 printf 'target_link_libraries(topics_inequalities PRIVATE topics_equations)\n' >>"$scratch/tree/$target"
 expectFailure "$target:$line: linked library topics_equations belongs to another chapter"
 
-echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include and cross-chapter include and link"
+# A chapter's test file describing its topic: option cases defined there,
+# and a kit topic whose parameter list runs over two lines; each fails
+# naming the line its definition starts on.
+copyTree
+target=$(cd "$scratch/tree" && ls tests/AppSpecific/topics/trigonometry/*_test.cpp | head -1)
+line=$(($(wc -l <"$scratch/tree/$target") + 1))
+printf 'QList<MTopicOptions> plantedCases()\n{\n    return {};\n}\n' >>"$scratch/tree/$target"
+expectFailure "$target:$line: plantedCases returns QList<MTopicOptions>"
+copyTree
+line=$(($(wc -l <"$scratch/tree/$target") + 1))
+printf 'static MTopicKitTopic plantedTopic(const char* className,\n                                   int size) noexcept\n{\n    return {};\n}\n' \
+    >>"$scratch/tree/$target"
+expectFailure "$target:$line: plantedTopic returns MTopicKitTopic"
+
+# A declaration of a kit function and a function that is handed a
+# description and returns it changed are no description: the copy passes.
+copyTree
+printf 'MTopicOptions plantedCase(int size);\nMTopicKitTopic renamedTopic(MTopicKitTopic topic, const char* name)\n{\n    topic.className = name;\n    return topic;\n}\n' \
+    >>"$scratch/tree/$target"
+if ! bash "$scratch/tree/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; then
+    echo "FAIL: a declaration or an adapter of a description counts as one"; cat "$scratch/out"; exit 1
+fi
+
+echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include, cross-chapter include and link, and a chapter's test file describing its topic"

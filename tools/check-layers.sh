@@ -159,4 +159,80 @@ END {
     }
 }
 ' "${files[@]}"
+
+# A topic's kit description (its MTopicKitTopic, its option cases and the
+# makers of its cases) lives in its chapter's kit file beside the tests
+# (tests/AppSpecific/topics/<chapter>/<chapter>topics.h/.cpp), declared in
+# its header, so that every chapter's tests read alike and share one
+# description. A chapter's test file (*_test.cpp) that defines a function
+# returning MTopicKitTopic, MTopicOptions or QList<MTopicOptions> fails,
+# naming file and line. A function handed such a description (a parameter
+# of one of those types) that returns it changed adapts the kit's
+# description rather than writing one, and passes.
+if [ -d tests/AppSpecific/topics ]; then
+    mapfile -t chapterTests < <(find tests/AppSpecific/topics -mindepth 2 -maxdepth 2 -type f -name '*_test.cpp' \
+        -not -path 'tests/AppSpecific/topics/topicsupport/*' | LC_ALL=C sort)
+    if [ "${#chapterTests[@]}" -gt 0 ]; then
+        awk '
+# The first lines of a definition: the return type at the start of a line,
+# then the name and its opening bracket.
+BEGIN {
+    start = "^[ \t]*(template[ \t]*<[^>]*>[ \t]*)?((static|inline|constexpr)[ \t]+)*(const[ \t]+)?" \
+            "(MTopicKitTopic|QList[ \t]*<[ \t]*MTopicOptions[ \t]*>|MTopicOptions)([ \t]+|[ \t]*[&*][ \t]*)" \
+            "[A-Za-z_][A-Za-z0-9_:]*[ \t]*[(]"
+}
+function decide(isDefinition) {
+    pending = 0
+    if (isDefinition && params !~ /(MTopicKitTopic|MTopicOptions)/) {
+        printf "%s:%d: %s returns %s: a topic'"'"'s kit description belongs in the chapter'"'"'s kit file, declared in its header\n", \
+            FILENAME, startLine, name, type
+        failed = 1
+    }
+}
+# Reads on through the parameter list, then decides at the first sign after it.
+function scan(s,    i, c) {
+    for (i = 1; i <= length(s); ++i) {
+        c = substr(s, i, 1)
+        if (depth > 0) {
+            if (c == "(") ++depth
+            else if (c == ")") --depth
+            if (depth > 0) params = params c
+            continue
+        }
+        if (c == " " || c == "\t") continue
+        if (match(substr(s, i), /^(const|noexcept|override)([^A-Za-z0-9_]|$)/)) {
+            i += (substr(s, i, RLENGTH) ~ /[A-Za-z0-9_]$/ ? RLENGTH : RLENGTH - 1) - 1
+            continue
+        }
+        decide(c == "{")
+        return
+    }
+}
+FNR == 1 { pending = 0 }
+{
+    text = $0
+    sub(/\/\/.*$/, "", text)
+}
+pending { scan(text); next }
+text ~ start {
+    match(text, start)
+    head = substr(text, RSTART, RLENGTH - 1)
+    sub(/[ \t]+$/, "", head)
+    name = head
+    sub(/^.*[^A-Za-z0-9_:]/, "", name)
+    type = head ~ /QList/ ? "QList<MTopicOptions>" : (head ~ /MTopicKitTopic/ ? "MTopicKitTopic" : "MTopicOptions")
+    startLine = FNR
+    pending = 1
+    depth = 1
+    params = ""
+    scan(substr(text, RSTART + RLENGTH))
+}
+END { exit failed }
+' "${chapterTests[@]}" || {
+            echo "check-layers: a chapter's test file describes its topic; its description belongs in the chapter's kit file" >&2
+            exit 1
+        }
+    fi
+    echo "check-layers: every chapter's test files leave their topics' kit descriptions to the chapter's kit file"
+fi
 echo "check-layers: every include and link runs downward, every bare include names a header beside its file, no chapter reaches into another"

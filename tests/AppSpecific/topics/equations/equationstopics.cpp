@@ -15,6 +15,9 @@
 #include "math/msolutionset.h"
 #include "support/archivetesting.h"
 #include "topics/equations/monestepequationsgenerator.h"
+#include "topics/equations/mdistanceratetimegenerator.h"
+#include "topics/equations/mmixturegenerator.h"
+#include "topics/equations/mworkgenerator.h"
 #include "topics/equations/mwordproblemtext.h"
 #include "util/mrandom.h"
 
@@ -472,31 +475,6 @@ QString checkSolutionSetAnswer(const MExpQuestion& question)
     return QString();
 }
 
-void expectCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int questions)
-{
-    for (const MTopicOptions& options : cases)
-        expectSweepPasses(topic, options, questions);
-}
-
-void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
-{
-    for (const MTopicOptions& options : cases)
-        expectOptionsRoundTrip(topic, options);
-}
-
-void expectOutOfRangeLoadsAllowingRejections(const MTopicKitTopic& topic)
-{
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-}
-
-void expectPresetsThreaded(const MTopicKitTopic& topic, int count)
-{
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, count);
-}
-
 namespace {
 
 // Values no control of the dialog offers.
@@ -661,4 +639,180 @@ void forEachWordProblem(const char* className, const MTopicOptions& options, int
         ASSERT_FALSE(q.isRejected()) << q.getQuestionText().constData();
         visit(q);
     }
+}
+
+// --- MWorkGenerator ---
+
+MTopicKitTopic workTopic()
+{
+    using G = MWorkGenerator;
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MWorkGenerator";
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<G&>(set);
+        g.m_nNumberSize = 12;
+        g.m_nNumberFormat = 7;
+        g.m_nComplexity = -2;
+        g.settingsToDialog();
+    };
+    // Each loads at the nearer end of its control.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const G&>(set);
+        return g.m_nNumberSize == 9 && g.m_nNumberFormat == 1 && g.m_nComplexity == 0
+            ? QString()
+            : QStringLiteral("the out-of-range values did not load within their controls");
+    };
+    return topic;
+}
+
+MTopicOptions workCase(qint32 size, qint32 format, qint32 complexity)
+{
+    using G = MWorkGenerator;
+    const QByteArray name = QStringLiteral("size %1, format %2, complexity %3").arg(size).arg(format).arg(complexity).toLatin1();
+    return topicCase<G>(name.constData(), [=](G& g) {
+        g.m_nNumberSize = size;
+        g.m_nNumberFormat = format;
+        g.m_nComplexity = complexity;
+    });
+}
+
+QList<MTopicOptions> workCases()
+{
+    QList<MTopicOptions> cases = topicPresets();
+    for (qint32 format = 0; format < 2; ++format)
+        for (qint32 complexity = 0; complexity < 3; ++complexity)
+            cases << workCase(4, format, complexity);
+    cases << workCase(0, 1, 2) << workCase(9, 0, 2) << workCase(9, 1, 1) << workCase(7, 0, 1);
+    return cases;
+}
+
+// --- MMixtureGenerator ---
+
+MTopicKitTopic mixtureTopic()
+{
+    using G = MMixtureGenerator;
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMixtureGenerator";
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<G&>(set);
+        g.m_nNumberFormat = 9;
+        g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 0;
+        g.m_bChemistry = g.m_bMetals = g.m_bJuices = g.m_bDirt = g.m_bMixedNuts = g.m_bUnitCost = 0;
+        g.settingsToDialog();
+    };
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const G&>(set);
+        const MMixtureFields f = G::effectiveFields(g);
+        // The format at the last of its buttons; no kind or scenario reads as all.
+        return g.m_nNumberFormat == 1 && g.m_bFindMixConcentration == 0 && f.m_nNumberFormat == 1
+                && f.m_bFindAmount && f.m_bFindMixConcentration && f.m_bFindConcentration && f.m_bFindTwoAmounts
+                && f.m_bChemistry && f.m_bUnitCost
+            ? QString()
+            : QStringLiteral("the out-of-range values did not load within their controls and read as all allowed");
+    };
+    return topic;
+}
+
+void onlyKind(MMixtureGenerator& g, int kind)
+{
+    g.m_bFindMixConcentration = kind == 0;
+    g.m_bFindAmount = kind == 1;
+    g.m_bFindConcentration = kind == 2;
+    g.m_bFindTwoAmounts = kind == 3;
+}
+
+void onlyScenario(MMixtureGenerator& g, int scenario)
+{
+    using G = MMixtureGenerator;
+    g.m_bChemistry = scenario == G::kChemistry;
+    g.m_bMetals = scenario == G::kMetals;
+    g.m_bJuices = scenario == G::kJuices;
+    g.m_bDirt = scenario == G::kDirt;
+    g.m_bMixedNuts = scenario == G::kMixedNuts;
+    g.m_bUnitCost = scenario == G::kUnitCost;
+}
+
+QList<MTopicOptions> mixtureCases()
+{
+    using G = MMixtureGenerator;
+    const int scenarios[] = { G::kChemistry, G::kMetals, G::kJuices, G::kDirt, G::kMixedNuts, G::kUnitCost };
+    QList<MTopicOptions> cases;
+    for (int format = 0; format < 2; ++format) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const QByteArray name = QStringLiteral("kind %1, format %2").arg(kind).arg(format).toLatin1();
+            cases << topicCase<G>(name.constData(), [=](G& g) {
+                onlyKind(g, kind);
+                g.m_nNumberFormat = format;
+            });
+        }
+        for (int scenario : scenarios) {
+            const QByteArray name = QStringLiteral("scenario %1, all kinds, format %2").arg(scenario).arg(format).toLatin1();
+            cases << topicCase<G>(name.constData(), [=](G& g) {
+                g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
+                onlyScenario(g, scenario);
+                g.m_nNumberFormat = format;
+            });
+        }
+    }
+    cases << topicCase<G>("no pure substances, all kinds", [](G& g) {
+        g.m_bAllowPure = 0;
+        g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
+    });
+    return cases;
+}
+
+// --- MDistanceRateTimeGenerator ---
+
+MTopicKitTopic travelTopic()
+{
+    using G = MDistanceRateTimeGenerator;
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MDistanceRateTimeGenerator";
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<G&>(set);
+        g.m_nNumberFormat = 5;
+        g.m_nFind = -1;
+        g.m_nComplexity = 9;
+        g.m_bOpposite = g.m_bRoundTrip = g.m_bCatchUp = 0;
+        g.settingsToDialog();
+    };
+    // Each loads at the nearer end of its control; no scenario reads as all.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const G&>(set);
+        const MDistanceRateTimeFields f = G::effectiveFields(g);
+        return g.m_nNumberFormat == 1 && g.m_bOpposite == 0 && f.m_nNumberFormat == 1 && f.m_nFind == 0
+                && f.m_nComplexity == 2 && f.m_bOpposite && f.m_bRoundTrip && f.m_bCatchUp
+            ? QString()
+            : QStringLiteral("the out-of-range values did not load within their controls and read as all");
+    };
+    return topic;
+}
+
+MTopicOptions travelCase(int scenario, qint32 find, qint32 complexity, qint32 format)
+{
+    using G = MDistanceRateTimeGenerator;
+    const QByteArray name =
+        QStringLiteral("scenario %1, find %2, complexity %3, format %4").arg(scenario).arg(find).arg(complexity).arg(format).toLatin1();
+    return topicCase<G>(name.constData(), [=](G& g) {
+        g.m_bOpposite = scenario < 0 || scenario == G::kOpposite;
+        g.m_bRoundTrip = scenario < 0 || scenario == G::kRoundTrip;
+        g.m_bCatchUp = scenario < 0 || scenario == G::kCatchUp;
+        g.m_nFind = find;
+        g.m_nComplexity = complexity;
+        g.m_nNumberFormat = format;
+    });
+}
+
+QList<MTopicOptions> travelCases()
+{
+    QList<MTopicOptions> cases;
+    for (int scenario = 0; scenario < 3; ++scenario)
+        for (qint32 find = 0; find < 2; ++find)
+            for (qint32 complexity = 0; complexity < 2; ++complexity)
+                for (qint32 format = 0; format < 2; ++format)
+                    cases << travelCase(scenario, find, complexity, format);
+    return cases;
 }

@@ -2,8 +2,9 @@
 
 // The chapter "Equations" as the topic kit sees it: the two-step,
 // multi-step, absolute-value and literal topics, the answer rule of the
-// solution-set topics, one-step equations, and what the word-problem
-// topics' tests share.
+// solution-set topics, one-step equations, the word-problem topics (work,
+// mixture, distance-rate-time), and what the word-problem topics' tests
+// share.
 
 // The two-step, multi-step, absolute-value and literal topics: each
 // one's class name, answer rule, out-of-range values, and the option cases
@@ -75,14 +76,6 @@ const MSolutionSet* answerSet(const MExpQuestion& question);
 // The letter of the equation's one variable (0 when it has not one).
 char equationLetter(const MEquation& equation);
 
-// The kit's checks over a list of cases: the sweep of each, the stored
-// options of each, and sets on worker threads for each preset.
-void expectCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int questions);
-void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-// The kit's out-of-range load where questions may reject themselves.
-void expectOutOfRangeLoadsAllowingRejections(const MTopicKitTopic& topic);
-void expectPresetsThreaded(const MTopicKitTopic& topic, int count);
-
 // "One-step equations" as the topic kit sees it: its class name, its answer
 // rule (the stated solution, put for the variable, makes both sides equal),
 // its out-of-range values, and the option cases beyond the presets that its
@@ -94,6 +87,37 @@ MTopicKitTopic oneStepTopic();
 // The presets, then every number format, the complexities and the option
 // flags that change how the equations are written.
 QList<MTopicOptions> oneStepCases();
+
+// The word-problem topics (work, mixture, distance-rate-time) as the topic
+// kit sees them: each one's class name, its out-of-range values, and the
+// option cases its checks cover.
+
+class MMixtureGenerator;
+
+MTopicKitTopic workTopic();
+// The workers' number size, number format and complexity set.
+MTopicOptions workCase(qint32 size, qint32 format, qint32 complexity);
+// The presets, then each format with each complexity at size 4, then four
+// more sizes, formats and complexities.
+QList<MTopicOptions> workCases();
+
+MTopicKitTopic mixtureTopic();
+// Only one kind of question allowed: 0 the mixture's concentration or unit
+// price, 1 the first ingredient's amount, 2 its concentration or price, 3
+// both amounts.
+void onlyKind(MMixtureGenerator& g, int kind);
+// Only one scenario (MMixtureGenerator::Scenario) allowed.
+void onlyScenario(MMixtureGenerator& g, int scenario);
+// Each kind with each format, and each scenario with all kinds; then all
+// kinds without pure substances.
+QList<MTopicOptions> mixtureCases();
+
+MTopicKitTopic travelTopic();
+// One scenario (all of them when negative) with the quantity found, the
+// complexity and the number format.
+MTopicOptions travelCase(int scenario, qint32 find, qint32 complexity, qint32 format);
+// Every scenario with each question and complexity, in both formats.
+QList<MTopicOptions> travelCases();
 
 // What the word-problem topics' tests share: a template's printf directives
 // read off ("%s", "%g", "%i"; "%%" is none), so that every template of a

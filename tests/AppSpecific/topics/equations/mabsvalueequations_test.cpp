@@ -41,17 +41,20 @@ using G = MAbsValueEquationsGenerator;
 
 TEST(AbsValueEquationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    expectCasesSweep(absValueTopic(), absValueCases(), 200);
+    for (const MTopicOptions& options : absValueCases())
+        expectSweepPasses(absValueTopic(), options, 200);
 }
 
 TEST(AbsValueEquationsKit, PresetsSweepAThousandQuestions)
 {
-    expectCasesSweep(absValueTopic(), topicPresets(), 1000);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(absValueTopic(), options, 1000);
 }
 
 TEST(AbsValueEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(absValueTopic(), absValueCases());
+    for (const MTopicOptions& options : absValueCases())
+        expectOptionsRoundTrip(absValueTopic(), options);
 }
 
 TEST(AbsValueEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
@@ -61,7 +64,8 @@ TEST(AbsValueEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions
 
 TEST(AbsValueEquationsKit, FillsSetsOnWorkerThreads)
 {
-    expectPresetsThreaded(absValueTopic(), 50);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(absValueTopic(), options, 50);
 }
 
 TEST(AbsValueEquationsKit, TooFewDistinctQuestionsReportExhaustion)

@@ -39,57 +39,6 @@ namespace {
 
 using G = MDistanceRateTimeGenerator;
 
-MTopicKitTopic travelTopic()
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MDistanceRateTimeGenerator";
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.m_nNumberFormat = 5;
-        g.m_nFind = -1;
-        g.m_nComplexity = 9;
-        g.m_bOpposite = g.m_bRoundTrip = g.m_bCatchUp = 0;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control; no scenario reads as all.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        const MDistanceRateTimeFields f = G::effectiveFields(g);
-        return g.m_nNumberFormat == 1 && g.m_bOpposite == 0 && f.m_nNumberFormat == 1 && f.m_nFind == 0
-                && f.m_nComplexity == 2 && f.m_bOpposite && f.m_bRoundTrip && f.m_bCatchUp
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls and read as all");
-    };
-    return topic;
-}
-
-MTopicOptions travelCase(int scenario, qint32 find, qint32 complexity, qint32 format)
-{
-    const QByteArray name =
-        QStringLiteral("scenario %1, find %2, complexity %3, format %4").arg(scenario).arg(find).arg(complexity).arg(format).toLatin1();
-    return topicCase<G>(name.constData(), [=](G& g) {
-        g.m_bOpposite = scenario < 0 || scenario == G::kOpposite;
-        g.m_bRoundTrip = scenario < 0 || scenario == G::kRoundTrip;
-        g.m_bCatchUp = scenario < 0 || scenario == G::kCatchUp;
-        g.m_nFind = find;
-        g.m_nComplexity = complexity;
-        g.m_nNumberFormat = format;
-    });
-}
-
-// Every scenario with each question and complexity, in both formats.
-QList<MTopicOptions> travelCases()
-{
-    QList<MTopicOptions> cases;
-    for (int scenario = 0; scenario < 3; ++scenario)
-        for (qint32 find = 0; find < 2; ++find)
-            for (qint32 complexity = 0; complexity < 2; ++complexity)
-                for (qint32 format = 0; format < 2; ++format)
-                    cases << travelCase(scenario, find, complexity, format);
-    return cases;
-}
-
 CString printed(double value, const CString& unit)
 {
     CString s;
@@ -316,15 +265,18 @@ void setExample(G::Story& g, const Example& e)
 
 TEST(DistanceRateTimeKit, EveryPresetAndCaseSweepsCleanly)
 {
-    expectCasesSweep(travelTopic(), topicPresets(), 1000);
-    expectCasesSweep(travelTopic(), travelCases(), 100);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(travelTopic(), options, 1000);
+    for (const MTopicOptions& options : travelCases())
+        expectSweepPasses(travelTopic(), options, 100);
 }
 
 TEST(DistanceRateTimeKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
     QList<MTopicOptions> cases = topicPresets();
     cases << travelCases().mid(0, 4) << travelCase(G::kCatchUp, 1, 0, 1);
-    expectCasesRoundTrip(travelTopic(), cases);
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(travelTopic(), options);
 }
 
 TEST(DistanceRateTimeKit, OutOfRangeValuesLoadInRangeAndNoScenarioReadsAsAll)
@@ -334,7 +286,8 @@ TEST(DistanceRateTimeKit, OutOfRangeValuesLoadInRangeAndNoScenarioReadsAsAll)
 
 TEST(DistanceRateTimeKit, FillsSetsOnWorkerThreads)
 {
-    expectPresetsThreaded(travelTopic(), 30);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(travelTopic(), options, 30);
 }
 
 TEST(DistanceRateTimeGenerator, EveryStorySolvesToItsAnswer)

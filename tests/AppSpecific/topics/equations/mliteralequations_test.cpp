@@ -47,22 +47,28 @@ const MEquation* equationOf(const MMathList& list)
 
 TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
 {
-    expectCasesSweep(literalTopic(), literalCases() + literalNarrowCases(), 200);
+    for (const MTopicOptions& options : literalCases() + literalNarrowCases())
+        expectSweepPasses(literalTopic(), options, 200);
 }
 
 TEST(LiteralEquationsKit, PresetsSweepAThousandQuestions)
 {
-    expectCasesSweep(literalTopic(), literalPresets(), 1000);
+    for (const MTopicOptions& options : literalPresets())
+        expectSweepPasses(literalTopic(), options, 1000);
 }
 
 TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(literalTopic(), literalCases() + literalNarrowCases());
+    for (const MTopicOptions& options : literalCases() + literalNarrowCases())
+        expectOptionsRoundTrip(literalTopic(), options);
 }
 
 TEST(LiteralEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
-    expectOutOfRangeLoadsAllowingRejections(literalTopic());
+    // A question may reject itself here, so the kit's load is read whole.
+    const MTopicSweep sweep = loadOutOfRange(literalTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)

@@ -34,79 +34,6 @@ namespace {
 
 using G = MMixtureGenerator;
 
-MTopicKitTopic mixtureTopic()
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MMixtureGenerator";
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.m_nNumberFormat = 9;
-        g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 0;
-        g.m_bChemistry = g.m_bMetals = g.m_bJuices = g.m_bDirt = g.m_bMixedNuts = g.m_bUnitCost = 0;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        const MMixtureFields f = G::effectiveFields(g);
-        // The format at the last of its buttons; no kind or scenario reads as all.
-        return g.m_nNumberFormat == 1 && g.m_bFindMixConcentration == 0 && f.m_nNumberFormat == 1
-                && f.m_bFindAmount && f.m_bFindMixConcentration && f.m_bFindConcentration && f.m_bFindTwoAmounts
-                && f.m_bChemistry && f.m_bUnitCost
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls and read as all allowed");
-    };
-    return topic;
-}
-
-void onlyKind(G& g, int kind)
-{
-    g.m_bFindMixConcentration = kind == 0;
-    g.m_bFindAmount = kind == 1;
-    g.m_bFindConcentration = kind == 2;
-    g.m_bFindTwoAmounts = kind == 3;
-}
-
-void onlyScenario(G& g, int scenario)
-{
-    g.m_bChemistry = scenario == G::kChemistry;
-    g.m_bMetals = scenario == G::kMetals;
-    g.m_bJuices = scenario == G::kJuices;
-    g.m_bDirt = scenario == G::kDirt;
-    g.m_bMixedNuts = scenario == G::kMixedNuts;
-    g.m_bUnitCost = scenario == G::kUnitCost;
-}
-
-const int kScenarios[] = { G::kChemistry, G::kMetals, G::kJuices, G::kDirt, G::kMixedNuts, G::kUnitCost };
-
-// Each kind with each format, and each scenario with all kinds.
-QList<MTopicOptions> mixtureCases()
-{
-    QList<MTopicOptions> cases;
-    for (int format = 0; format < 2; ++format) {
-        for (int kind = 0; kind < 4; ++kind) {
-            const QByteArray name = QStringLiteral("kind %1, format %2").arg(kind).arg(format).toLatin1();
-            cases << topicCase<G>(name.constData(), [=](G& g) {
-                onlyKind(g, kind);
-                g.m_nNumberFormat = format;
-            });
-        }
-        for (int scenario : kScenarios) {
-            const QByteArray name = QStringLiteral("scenario %1, all kinds, format %2").arg(scenario).arg(format).toLatin1();
-            cases << topicCase<G>(name.constData(), [=](G& g) {
-                g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
-                onlyScenario(g, scenario);
-                g.m_nNumberFormat = format;
-            });
-        }
-    }
-    cases << topicCase<G>("no pure substances, all kinds", [](G& g) {
-        g.m_bAllowPure = 0;
-        g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
-    });
-    return cases;
-}
-
 bool contains(const QString& story, double value)
 {
     CString s;
@@ -212,15 +139,18 @@ void forEachStory(const MTopicOptions& options, int count, unsigned seed,
 
 TEST(MixtureKit, EveryPresetAndCaseSweepsCleanly)
 {
-    expectCasesSweep(mixtureTopic(), topicPresets(), 1000);
-    expectCasesSweep(mixtureTopic(), mixtureCases(), 200);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(mixtureTopic(), options, 1000);
+    for (const MTopicOptions& options : mixtureCases())
+        expectSweepPasses(mixtureTopic(), options, 200);
 }
 
 TEST(MixtureKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
     QList<MTopicOptions> cases = topicPresets();
     cases << mixtureCases().mid(0, 4) << mixtureCases().last();
-    expectCasesRoundTrip(mixtureTopic(), cases);
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(mixtureTopic(), options);
 }
 
 TEST(MixtureKit, NoKindOrScenarioLoadsAsAllAllowed)
@@ -230,7 +160,8 @@ TEST(MixtureKit, NoKindOrScenarioLoadsAsAllAllowed)
 
 TEST(MixtureKit, FillsSetsOnWorkerThreads)
 {
-    expectPresetsThreaded(mixtureTopic(), 30);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(mixtureTopic(), options, 30);
 }
 
 TEST(MixtureGenerator, EveryStorySolvesToItsAnswer)

@@ -39,17 +39,20 @@ using G = MMultiStepEquationsGenerator;
 
 TEST(MultiStepEquationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    expectCasesSweep(multiStepTopic(), multiStepCases(), 200);
+    for (const MTopicOptions& options : multiStepCases())
+        expectSweepPasses(multiStepTopic(), options, 200);
 }
 
 TEST(MultiStepEquationsKit, PresetsSweepAThousandQuestions)
 {
-    expectCasesSweep(multiStepTopic(), topicPresets(), 1000);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(multiStepTopic(), options, 1000);
 }
 
 TEST(MultiStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(multiStepTopic(), multiStepCases());
+    for (const MTopicOptions& options : multiStepCases())
+        expectOptionsRoundTrip(multiStepTopic(), options);
 }
 
 TEST(MultiStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
@@ -59,7 +62,8 @@ TEST(MultiStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestion
 
 TEST(MultiStepEquationsKit, FillsSetsOnWorkerThreads)
 {
-    expectPresetsThreaded(multiStepTopic(), 50);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(multiStepTopic(), options, 50);
 }
 
 // --- the stored form ------------------------------------------------------------------------

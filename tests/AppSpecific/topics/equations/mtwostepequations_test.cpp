@@ -156,12 +156,14 @@ TEST(TwoStepBuilders, PrimesAndOneHaveNoDivisorStep)
 
 TEST(TwoStepEquationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    expectCasesSweep(twoStepTopic(), twoStepCases(), 1000);
+    for (const MTopicOptions& options : twoStepCases())
+        expectSweepPasses(twoStepTopic(), options, 1000);
 }
 
 TEST(TwoStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(twoStepTopic(), twoStepCases());
+    for (const MTopicOptions& options : twoStepCases())
+        expectOptionsRoundTrip(twoStepTopic(), options);
 }
 
 TEST(TwoStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
@@ -171,7 +173,8 @@ TEST(TwoStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 
 TEST(TwoStepEquationsKit, FillsSetsOnWorkerThreads)
 {
-    expectPresetsThreaded(twoStepTopic(), 50);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(twoStepTopic(), options, 50);
 }
 
 TEST(TwoStepEquationsKit, TooFewDistinctQuestionsReportExhaustion)

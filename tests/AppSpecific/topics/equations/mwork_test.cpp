@@ -34,48 +34,6 @@ namespace {
 
 using G = MWorkGenerator;
 
-MTopicKitTopic workTopic()
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MWorkGenerator";
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.m_nNumberSize = 12;
-        g.m_nNumberFormat = 7;
-        g.m_nComplexity = -2;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        return g.m_nNumberSize == 9 && g.m_nNumberFormat == 1 && g.m_nComplexity == 0
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
-}
-
-MTopicOptions workCase(qint32 size, qint32 format, qint32 complexity)
-{
-    const QByteArray name = QStringLiteral("size %1, format %2, complexity %3").arg(size).arg(format).arg(complexity).toLatin1();
-    return topicCase<G>(name.constData(), [=](G& g) {
-        g.m_nNumberSize = size;
-        g.m_nNumberFormat = format;
-        g.m_nComplexity = complexity;
-    });
-}
-
-QList<MTopicOptions> workCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    for (qint32 format = 0; format < 2; ++format)
-        for (qint32 complexity = 0; complexity < 3; ++complexity)
-            cases << workCase(4, format, complexity);
-    cases << workCase(0, 1, 2) << workCase(9, 0, 2) << workCase(9, 1, 1) << workCase(7, 0, 1);
-    return cases;
-}
-
 double number(const MExpQuestion& q, int choice)
 {
     return leadingNumber(q.getChoiceText(choice).toQString());
@@ -131,12 +89,14 @@ TEST(WorkKit, EveryPresetAndCaseSweepsCleanly)
 {
     for (const MTopicOptions& preset : topicPresets())
         expectSweepPasses(workTopic(), preset, 1000);
-    expectCasesSweep(workTopic(), workCases().mid(4), 200);
+    for (const MTopicOptions& options : workCases().mid(4))
+        expectSweepPasses(workTopic(), options, 200);
 }
 
 TEST(WorkKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(workTopic(), workCases());
+    for (const MTopicOptions& options : workCases())
+        expectOptionsRoundTrip(workTopic(), options);
 }
 
 TEST(WorkKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
@@ -146,7 +106,8 @@ TEST(WorkKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 
 TEST(WorkKit, FillsSetsOnWorkerThreads)
 {
-    expectPresetsThreaded(workTopic(), 12);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(workTopic(), options, 12);
 }
 
 TEST(WorkKit, SmallestWholeTimesReportExhaustion)

@@ -3,13 +3,13 @@
 // the registration, the stored record, the dialog's combo boxes and presets,
 // and the names of the edge cases.
 
+#include "polynomialstopics.h"
+
 #include "topics/polynomials/mnamingpolygenerator.h"
 #include "AppSpecific/topics/topicsets.h"
 #include "topics/polynomials/mnamingpolyoptions.h"
 
 #include "ui_mnamingpolyoptions.h"
-
-#include "topickit.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -29,90 +29,6 @@ namespace mnamingpolygenerator_test {
 namespace {
 
 using G = MNamingPolyGenerator;
-
-QString nameOf(const MMathList& list)
-{
-    return list.count() == 1 && list.at(0)->type() == kMathObjectText ? list.at(0)->toText().toQString() : QString();
-}
-
-// The degree of each term of a sum, in order (one entry for a single term).
-QList<int> termDegrees(const MExpression& e)
-{
-    QList<int> degrees;
-    if (e.kind() == kExpressionSum) {
-        for (int i = 0; i < e.childCount(); ++i)
-            degrees << e.child(i).getDegree(true, true);
-    } else {
-        degrees << e.getDegree(true, true);
-    }
-    return degrees;
-}
-
-// The stated name is the one of the body's degree and term count; the
-// exponents are distinct and, in standard form, decrease.
-QString checkName(const MExpQuestion& q)
-{
-    const auto* body = q.bodyList().count() == 1 && q.bodyList().at(0)->type() == kMathObjectExpression
-        ? static_cast<const MExpression*>(q.bodyList().at(0)->getObject())
-        : nullptr;
-    if (!body)
-        return QStringLiteral("the body is not one expression");
-    const QList<int> degrees = termDegrees(*body);
-    const int degree = *std::max_element(degrees.begin(), degrees.end());
-    if (body->getDegree(true, true) != degree || body->countTerms() != degrees.size())
-        return QStringLiteral("the engine reads another degree or count");
-    const QStringList words = nameOf(q.choiceAt(q.getCorrectIndex())).split(QLatin1Char(' '));
-    bool quartic = !words.contains(QStringLiteral("fourth"));
-    bool quintic = !words.contains(QStringLiteral("fifth"));
-    const QString expected = G::polynomialName(degree, degrees.size(), quartic, quintic).toQString();
-    if (nameOf(q.choiceAt(q.getCorrectIndex())) != expected)
-        return QStringLiteral("named %1, expected %2").arg(nameOf(q.choiceAt(q.getCorrectIndex())), expected);
-    QList<int> sorted = degrees;
-    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        return QStringLiteral("two terms share an exponent");
-    for (int i = 0; i < q.getNumChoices(); ++i) {
-        if (i != q.getCorrectIndex() && nameOf(q.choiceAt(i)) == expected)
-            return QStringLiteral("a wrong choice is the answer");
-    }
-    return QString();
-}
-
-MTopicKitTopic namingTopic()
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MNamingPolyGenerator";
-    topic.checkAnswer = checkName;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.p_nMaxDegree = 40;
-        g.p_nMaxTerms = -3;
-        g.p_bQuartic = g.p_bQuintic = g.p_bNotStandardForm = g.p_bMultipleChoice = 5;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control: the combo boxes' last and
-    // first items, the boxes checked.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        return g.p_nMaxDegree == 8 && g.p_nMaxTerms == 0 && g.p_bQuartic == 1
-            ? QString()
-            : QStringLiteral("not within the controls");
-    };
-    return topic;
-}
-
-QList<MTopicOptions> namingCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    cases << topicCase<G>("fourth and fifth degree in words, not standard form", [](G& g) {
-        g.p_bQuartic = g.p_bQuintic = 0;
-        g.p_nMaxDegree = 5;
-        g.p_nMaxTerms = 5;
-        g.p_bNotStandardForm = 1;
-    });
-    return cases;
-}
 
 } // namespace
 
@@ -197,9 +113,9 @@ TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
     for (int i = 0; i < 300; ++i) {
         const auto made = question(*constants);
         ASSERT_FALSE(made->isRejected());
-        EXPECT_EQ(nameOf(made->choiceAt(made->getCorrectIndex())), "constant monomial");
+        EXPECT_EQ(statedName(made->choiceAt(made->getCorrectIndex())), "constant monomial");
         for (int c = 0; c < made->getNumChoices(); ++c)
-            EXPECT_FALSE(nameOf(made->choiceAt(c)).contains(QStringLiteral("0 terms"))) << nameOf(made->choiceAt(c)).toStdString();
+            EXPECT_FALSE(statedName(made->choiceAt(c)).contains(QStringLiteral("0 terms"))) << statedName(made->choiceAt(c)).toStdString();
     }
     // Without "quartic" degree 4 is "fourth degree" in the answer and the choices.
     SetPtr<G> quartics = newTopicSet<G>([](G& g) {
@@ -210,8 +126,8 @@ TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
     for (int i = 0; i < 200; ++i) {
         const auto made = question(*quartics);
         for (int c = 0; c < made->getNumChoices(); ++c) {
-            EXPECT_FALSE(nameOf(made->choiceAt(c)).contains(QStringLiteral("quartic")));
-            fourth += nameOf(made->choiceAt(c)).startsWith(QStringLiteral("fourth degree")) ? 1 : 0;
+            EXPECT_FALSE(statedName(made->choiceAt(c)).contains(QStringLiteral("quartic")));
+            fourth += statedName(made->choiceAt(c)).startsWith(QStringLiteral("fourth degree")) ? 1 : 0;
         }
     }
     EXPECT_GT(fourth, 0);

@@ -6,6 +6,7 @@
 #include "topics/polynomials/mdividepolygenerator.h"
 #include "topics/polynomials/mmultiplypolygenerator.h"
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
+#include "topics/polynomials/mnamingpolygenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -285,6 +287,98 @@ QList<MTopicOptions> dividePolyCases()
         g.p_nNumberSize = 0;
         g.p_bNoMissingPowers = 0;
         g.p_bStandardForm = 0;
+    });
+    return cases;
+}
+
+// --- naming ----------------------------------------------------------------------------------------
+
+QString statedName(const MMathList& list)
+{
+    return list.count() == 1 && list.at(0)->type() == kMathObjectText ? list.at(0)->toText().toQString() : QString();
+}
+
+namespace {
+
+// The degree of each term of a sum, in order (one entry for a single term).
+QList<int> termDegrees(const MExpression& e)
+{
+    QList<int> degrees;
+    if (e.kind() == kExpressionSum) {
+        for (int i = 0; i < e.childCount(); ++i)
+            degrees << e.child(i).getDegree(true, true);
+    } else {
+        degrees << e.getDegree(true, true);
+    }
+    return degrees;
+}
+
+// The stated name is the one of the body's degree and term count; the
+// exponents are distinct and, in standard form, decrease.
+QString checkName(const MExpQuestion& q)
+{
+    const auto* body = q.bodyList().count() == 1 && q.bodyList().at(0)->type() == kMathObjectExpression
+        ? static_cast<const MExpression*>(q.bodyList().at(0)->getObject())
+        : nullptr;
+    if (!body)
+        return QStringLiteral("the body is not one expression");
+    const QList<int> degrees = termDegrees(*body);
+    const int degree = *std::max_element(degrees.begin(), degrees.end());
+    if (body->getDegree(true, true) != degree || body->countTerms() != degrees.size())
+        return QStringLiteral("the engine reads another degree or count");
+    const QStringList words = statedName(q.choiceAt(q.getCorrectIndex())).split(QLatin1Char(' '));
+    bool quartic = !words.contains(QStringLiteral("fourth"));
+    bool quintic = !words.contains(QStringLiteral("fifth"));
+    const QString expected = MNamingPolyGenerator::polynomialName(degree, degrees.size(), quartic, quintic).toQString();
+    if (statedName(q.choiceAt(q.getCorrectIndex())) != expected)
+        return QStringLiteral("named %1, expected %2").arg(statedName(q.choiceAt(q.getCorrectIndex())), expected);
+    QList<int> sorted = degrees;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return QStringLiteral("two terms share an exponent");
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (i != q.getCorrectIndex() && statedName(q.choiceAt(i)) == expected)
+            return QStringLiteral("a wrong choice is the answer");
+    }
+    return QString();
+}
+
+} // namespace
+
+MTopicKitTopic namingTopic()
+{
+    using G = MNamingPolyGenerator;
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MNamingPolyGenerator";
+    topic.checkAnswer = checkName;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<G&>(set);
+        g.p_nMaxDegree = 40;
+        g.p_nMaxTerms = -3;
+        g.p_bQuartic = g.p_bQuintic = g.p_bNotStandardForm = g.p_bMultipleChoice = 5;
+        g.settingsToDialog();
+    };
+    // Each loads at the nearer end of its control: the combo boxes' last and
+    // first items, the boxes checked.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const G&>(set);
+        return g.p_nMaxDegree == 8 && g.p_nMaxTerms == 0 && g.p_bQuartic == 1
+            ? QString()
+            : QStringLiteral("not within the controls");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> namingCases()
+{
+    using G = MNamingPolyGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fourth and fifth degree in words, not standard form", [](G& g) {
+        g.p_bQuartic = g.p_bQuintic = 0;
+        g.p_nMaxDegree = 5;
+        g.p_nMaxTerms = 5;
+        g.p_bNotStandardForm = 1;
     });
     return cases;
 }

@@ -2,8 +2,9 @@
 
 // The polynomial topics as the topic kit sees them: class names, the answer
 // rules (the answer is the body's value, written as the engine prints a
-// polynomial, without a coefficient 1, "+ -" or "-0"), out-of-range
-// values, and the option cases beyond the presets that the checks cover.
+// polynomial, without a coefficient 1, "+ -" or "-0"; for naming, the name
+// of the body's degree and term count), out-of-range values, and the option
+// cases beyond the presets that the checks cover.
 
 #include "topickit.h"
 #include "topicchecks.h"
@@ -31,6 +32,13 @@ QList<MTopicOptions> specialProductCases();
 MTopicKitTopic dividePolyTopic();
 // The cases that ask for no remainder say so in their names.
 QList<MTopicOptions> dividePolyCases();
+
+// "Naming polynomials": its answer rule reads the stated name back against
+// the engine's degree and term count of the body.
+MTopicKitTopic namingTopic();
+QList<MTopicOptions> namingCases();
+// The text of a list that is one text object (a choice's name); empty otherwise.
+QString statedName(const MMathList& list);
 
 // The questions among count (made on the seed, both question types in
 // turn) whose answer stands alone, as printed, in one of the looks named

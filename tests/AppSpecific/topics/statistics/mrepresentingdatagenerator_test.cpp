@@ -57,20 +57,6 @@ void forQuestions(G& set, int n, unsigned seed, Visit visit)
     }
 }
 
-MTopicOptions plotCase(int plotType, int presentation, int size, bool sorted)
-{
-    return { QStringLiteral("chart %1, presentation %2, size %3%4")
-                 .arg(plotType).arg(presentation).arg(size).arg(sorted ? ", sorted" : ""),
-             [=](MGenerator& set) {
-                 auto& g = static_cast<G&>(set);
-                 g.m_nPlotType = plotType;
-                 g.m_nPresentation = presentation;
-                 g.m_nDataSize = size;
-                 g.m_bSortData = sorted;
-                 g.settingsToDialog();
-             } };
-}
-
 // The synthetic and categorical id ranges of the built-in sets.
 bool isSyntheticId(int id)
 {

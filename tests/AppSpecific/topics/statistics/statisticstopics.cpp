@@ -383,6 +383,20 @@ MTopicKitTopic visualizingTopic(const char* className)
     return topic;
 }
 
+MTopicOptions plotCase(int plotType, int presentation, int size, bool sorted)
+{
+    return { QStringLiteral("chart %1, presentation %2, size %3%4")
+                 .arg(plotType).arg(presentation).arg(size).arg(sorted ? ", sorted" : ""),
+             [=](MGenerator& set) {
+                 auto& g = static_cast<MRepresentingDataGenerator&>(set);
+                 g.m_nPlotType = plotType;
+                 g.m_nPresentation = presentation;
+                 g.m_nDataSize = size;
+                 g.m_bSortData = sorted;
+                 g.settingsToDialog();
+             } };
+}
+
 namespace {
 
 // The value after a label ("Median = 7.5"), or NaN when the label is absent.

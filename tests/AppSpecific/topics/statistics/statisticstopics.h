@@ -26,6 +26,9 @@ class MMathList;
 class MShape;
 
 MTopicKitTopic visualizingTopic(const char* className = "MRepresentingDataGenerator");
+// A case of the chart type, the presentation (the dialog's index), the data
+// size and whether the data are shown sorted.
+MTopicOptions plotCase(int plotType, int presentation, int size, bool sorted);
 
 // The chart of a choice or answer list (its one shape), or null.
 const MShape* chartOf(const MMathList& list);

@@ -33,41 +33,6 @@ namespace {
 using E = MEqSystemEliminationGenerator;
 using S = MEqSystemSubstitutionGenerator;
 
-QList<MTopicOptions> eliminationCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    for (qint32 complexity = 0; complexity < 4; ++complexity) {
-        cases << topicCase<E>(qPrintable(QStringLiteral("complexity %1, smallest numbers").arg(complexity)),
-                                [complexity](E& g) {
-                                    g.p_nComplexity = complexity;
-                                    g.p_nNumberSize = 0;
-                                });
-    }
-    cases << topicCase<E>("arranged, x only, largest numbers", [](E& g) {
-        g.p_bArrangeTerms = 1;
-        g.p_bXOnly = 1;
-        g.p_nNumberSize = 8;
-    });
-    return cases;
-}
-
-QList<MTopicOptions> substitutionCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    for (qint32 complexity = 0; complexity < 4; ++complexity) {
-        cases << topicCase<S>(qPrintable(QStringLiteral("complexity %1").arg(complexity)),
-                                [complexity](S& g) { g.p_nComplexity = complexity; });
-    }
-    cases << topicCase<S>("x only, no y = c, size 6", [](S& g) {
-        g.p_bXOnly = 1;
-        g.p_bHorizontalLines = 0;
-        g.p_nNumberSize = 6;
-    });
-    return cases;
-}
-
-
-
 bool dividesEither(int a, int b)
 {
     return a % b == 0 || b % a == 0;
@@ -86,8 +51,13 @@ TEST(EqSystemEliminationKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(EqSystemEliminationKit, OptionsRoundTripOutOfRangeThreadsAndIndependentCheck)
 {
-    expectStoredAndThreadedChecks(eliminationTopic(), eliminationCases());
-    expectIndependentCheck(eliminationTopic(), eliminationCases());
+    const MTopicKitTopic topic = eliminationTopic();
+    for (const MTopicOptions& options : eliminationCases())
+        expectOptionsRoundTrip(topic, options);
+    expectOutOfRangeLoadsCleanly(topic);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+    expectTwoThousandAnswersRecomputed(topic, eliminationCases());
 }
 
 TEST(EqSystemEliminationGenerator, CoefficientsTakeTheOperationTheComplexityNames)
@@ -204,8 +174,13 @@ TEST(EqSystemSubstitutionKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(EqSystemSubstitutionKit, OptionsRoundTripOutOfRangeThreadsAndIndependentCheck)
 {
-    expectStoredAndThreadedChecks(substitutionTopic(), substitutionCases());
-    expectIndependentCheck(substitutionTopic(), substitutionCases());
+    const MTopicKitTopic topic = substitutionTopic();
+    for (const MTopicOptions& options : substitutionCases())
+        expectOptionsRoundTrip(topic, options);
+    expectOutOfRangeLoadsCleanly(topic);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+    expectTwoThousandAnswersRecomputed(topic, substitutionCases());
 }
 
 TEST(EqSystemSubstitutionKit, TooFewDistinctSystemsReportExhaustion)

@@ -28,24 +28,6 @@ namespace {
 
 using G = MEqSystemGraphingGenerator;
 
-QList<MTopicOptions> graphingCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    cases << topicCase<G>("standard form with graphs", [](G& g) {
-        g.p_nEquationForm = 0;
-        g.p_bProvideGraph = 1;
-    }) << topicCase<G>("any form, x only, within 20", [](G& g) {
-        g.p_nEquationForm = 2;
-        g.p_bXOnly = 1;
-        g.p_nAnswerRange = 2;
-    }) << topicCase<G>("slope-intercept without special cases", [](G& g) {
-        g.p_bIncludeSpecialCases = 0;
-        g.p_nAnswerRange = 1;
-    });
-    return cases;
-}
-
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
@@ -62,13 +44,18 @@ TEST(EqSystemGraphingKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(EqSystemGraphingKit, OptionsRoundTripOutOfRangeAndThreads)
 {
-    expectStoredAndThreadedChecks(graphingTopic(), graphingCases());
+    const MTopicKitTopic topic = graphingTopic();
+    for (const MTopicOptions& options : graphingCases())
+        expectOptionsRoundTrip(topic, options);
+    expectOutOfRangeLoadsCleanly(topic);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
 }
 
 TEST(EqSystemGraphingKit, IndependentCheckOfTwoThousandQuestions)
 {
     // Each stated answer against Cramer's rule on the shown equations.
-    expectIndependentCheck(graphingTopic(), graphingCases());
+    expectTwoThousandAnswersRecomputed(graphingTopic(), graphingCases());
 }
 
 TEST(EqSystemGraphingGenerator, StoresVersionOneAndTheSixFieldsInOrder)

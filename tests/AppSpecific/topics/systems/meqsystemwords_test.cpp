@@ -28,35 +28,6 @@ namespace {
 
 using G = MEqSystemWordsGenerator;
 
-MTopicOptions onlyScenario(int scenario, qint32 complexity, qint32 format = 0)
-{
-    return topicCase<G>(qPrintable(QStringLiteral("scenario %1, complexity %2, format %3")
-                                         .arg(scenario)
-                                         .arg(complexity)
-                                         .arg(format)),
-                          [=](G& g) {
-                              for (int n = 1; n <= G::kScenarioCount; ++n)
-                                  g.scenarioFlag(n) = n == scenario;
-                              g.p_nComplexity = complexity;
-                              g.p_nNumberFormat = format;
-                          });
-}
-
-QList<MTopicOptions> wordsCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    cases << topicCase<G>("decimals, any complexity, one value", [](G& g) {
-        g.p_nNumberFormat = 1;
-        g.p_nComplexity = 3;
-        g.p_bXOnly = 1;
-    }) << topicCase<G>("largest numbers, multiply both", [](G& g) {
-        g.p_nNumberSize = 9;
-        g.p_nComplexity = 2;
-    });
-    return cases;
-}
-
-
 } // namespace
 
 TEST(EqSystemWordsKit, EveryPresetAndCaseSweepsCleanly)
@@ -73,8 +44,8 @@ TEST(EqSystemWordsKit, EveryScenarioReadsBackFromItsText)
     QList<MTopicOptions> cases;
     for (int scenario = 1; scenario <= G::kScenarioCount; ++scenario) {
         for (qint32 complexity = 0; complexity < 3; ++complexity)
-            cases << onlyScenario(scenario, complexity);
-        cases << onlyScenario(scenario, 3, 1);
+            cases << wordsScenarioCase(scenario, complexity);
+        cases << wordsScenarioCase(scenario, 3, 1);
     }
     int checked = 0;
     QStringList problems;
@@ -92,9 +63,13 @@ TEST(EqSystemWordsKit, EveryScenarioReadsBackFromItsText)
 TEST(EqSystemWordsKit, OptionsRoundTripOutOfRangeThreadsAndExhaustion)
 {
     const MTopicKitTopic topic = wordsTopic();
-    expectStoredAndThreadedChecks(topic, wordsCases());
+    for (const MTopicOptions& options : wordsCases())
+        expectOptionsRoundTrip(topic, options);
+    expectOutOfRangeLoadsCleanly(topic);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
     // Two-digit numbers with different digits: 81 problems.
-    expectExhaustionReported(topic, onlyScenario(8, 1), 100);
+    expectExhaustionReported(topic, wordsScenarioCase(8, 1), 100);
 }
 
 TEST(EqSystemWordsGenerator, AnswerTextsJoinBareValuesWithAnd)

@@ -28,18 +28,6 @@ using G = MInequalitySystemsGenerator;
 // Each question draws five graphs; a smaller sweep keeps the run short.
 constexpr int kSweepQuestions = 200;
 
-QList<MTopicOptions> inequalityCases()
-{
-    QList<MTopicOptions> cases = topicPresets();
-    cases << topicCase<G>("standard form within 10, no graph", [](G& g) {
-        g.p_nInequalityForm = 0;
-        g.p_nAnswerRange = 1;
-        g.p_bProvideGraph = 0;
-    });
-    return cases;
-}
-
-
 const MGeometryGraph* graphOf(const MMathList& choice)
 {
     if (choice.count() != 1 || choice.at(0)->type() != kMathObjectShape)
@@ -62,7 +50,12 @@ TEST(InequalitySystemsKit, EveryPresetSweepsCleanlyWithItsGraphsReadBack)
 
 TEST(InequalitySystemsKit, OptionsRoundTripOutOfRangeAndThreads)
 {
-    expectStoredAndThreadedChecks(inequalitySystemsTopic(), inequalityCases(), 40, 20);
+    const MTopicKitTopic topic = inequalitySystemsTopic();
+    for (const MTopicOptions& options : inequalityCases())
+        expectOptionsRoundTrip(topic, options);
+    expectOutOfRangeLoadsCleanly(topic, 40);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 20);
 }
 
 TEST(InequalitySystemsGenerator, StoredFormAndFixedTexts)

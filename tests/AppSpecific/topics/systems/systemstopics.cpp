@@ -421,17 +421,7 @@ QString checkWordAnswer(const MExpQuestion& question)
 
 // --- the kit's checks ------------------------------------------------------------------------------
 
-void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int outOfRange,
-                                   int threaded)
-{
-    for (const MTopicOptions& options : cases)
-        expectOptionsRoundTrip(topic, options);
-    expectOutOfRangeLoadsCleanly(topic, outOfRange);
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, threaded);
-}
-
-void expectIndependentCheck(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+void expectTwoThousandAnswersRecomputed(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
 {
     int checked = 0;
     QStringList problems;
@@ -476,6 +466,24 @@ MTopicKitTopic graphingTopic()
     return topic;
 }
 
+QList<MTopicOptions> graphingCases()
+{
+    using G = MEqSystemGraphingGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("standard form with graphs", [](G& g) {
+        g.p_nEquationForm = 0;
+        g.p_bProvideGraph = 1;
+    }) << topicCase<G>("any form, x only, within 20", [](G& g) {
+        g.p_nEquationForm = 2;
+        g.p_bXOnly = 1;
+        g.p_nAnswerRange = 2;
+    }) << topicCase<G>("slope-intercept without special cases", [](G& g) {
+        g.p_bIncludeSpecialCases = 0;
+        g.p_nAnswerRange = 1;
+    });
+    return cases;
+}
+
 MTopicKitTopic eliminationTopic()
 {
     registerAlgebra1Topics();
@@ -497,6 +505,25 @@ MTopicKitTopic eliminationTopic()
         return QString();
     };
     return topic;
+}
+
+QList<MTopicOptions> eliminationCases()
+{
+    using E = MEqSystemEliminationGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    for (qint32 complexity = 0; complexity < 4; ++complexity) {
+        cases << topicCase<E>(qPrintable(QStringLiteral("complexity %1, smallest numbers").arg(complexity)),
+                                [complexity](E& g) {
+                                    g.p_nComplexity = complexity;
+                                    g.p_nNumberSize = 0;
+                                });
+    }
+    cases << topicCase<E>("arranged, x only, largest numbers", [](E& g) {
+        g.p_bArrangeTerms = 1;
+        g.p_bXOnly = 1;
+        g.p_nNumberSize = 8;
+    });
+    return cases;
 }
 
 MTopicKitTopic substitutionTopic()
@@ -522,6 +549,22 @@ MTopicKitTopic substitutionTopic()
     return topic;
 }
 
+QList<MTopicOptions> substitutionCases()
+{
+    using S = MEqSystemSubstitutionGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    for (qint32 complexity = 0; complexity < 4; ++complexity) {
+        cases << topicCase<S>(qPrintable(QStringLiteral("complexity %1").arg(complexity)),
+                                [complexity](S& g) { g.p_nComplexity = complexity; });
+    }
+    cases << topicCase<S>("x only, no y = c, size 6", [](S& g) {
+        g.p_bXOnly = 1;
+        g.p_bHorizontalLines = 0;
+        g.p_nNumberSize = 6;
+    });
+    return cases;
+}
+
 MTopicKitTopic inequalitySystemsTopic()
 {
     registerAlgebra1Topics();
@@ -543,6 +586,18 @@ MTopicKitTopic inequalitySystemsTopic()
         return g.answerRange() == 10 ? QString() : QStringLiteral("the last range does not count as 10");
     };
     return topic;
+}
+
+QList<MTopicOptions> inequalityCases()
+{
+    using G = MInequalitySystemsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("standard form within 10, no graph", [](G& g) {
+        g.p_nInequalityForm = 0;
+        g.p_nAnswerRange = 1;
+        g.p_bProvideGraph = 0;
+    });
+    return cases;
 }
 
 MTopicKitTopic wordsTopic()
@@ -569,4 +624,34 @@ MTopicKitTopic wordsTopic()
         return g.sizeLimit() == 100 ? QString() : QStringLiteral("the slider's last position is not 100");
     };
     return topic;
+}
+
+MTopicOptions wordsScenarioCase(int scenario, qint32 complexity, qint32 format)
+{
+    using G = MEqSystemWordsGenerator;
+    return topicCase<G>(qPrintable(QStringLiteral("scenario %1, complexity %2, format %3")
+                                         .arg(scenario)
+                                         .arg(complexity)
+                                         .arg(format)),
+                          [=](G& g) {
+                              for (int n = 1; n <= G::kScenarioCount; ++n)
+                                  g.scenarioFlag(n) = n == scenario;
+                              g.p_nComplexity = complexity;
+                              g.p_nNumberFormat = format;
+                          });
+}
+
+QList<MTopicOptions> wordsCases()
+{
+    using G = MEqSystemWordsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("decimals, any complexity, one value", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_nComplexity = 3;
+        g.p_bXOnly = 1;
+    }) << topicCase<G>("largest numbers, multiply both", [](G& g) {
+        g.p_nNumberSize = 9;
+        g.p_nComplexity = 2;
+    });
+    return cases;
 }

@@ -17,11 +17,22 @@ class MGeometryGraph;
 class MGenerator;
 class MShape;
 
+// Each topic and the option cases its checks cover: the presets, then the
+// cases beyond them.
 MTopicKitTopic graphingTopic();
+QList<MTopicOptions> graphingCases();
 MTopicKitTopic eliminationTopic();
+// Each complexity with the smallest numbers, and the arranged terms.
+QList<MTopicOptions> eliminationCases();
 MTopicKitTopic substitutionTopic();
+QList<MTopicOptions> substitutionCases();
 MTopicKitTopic inequalitySystemsTopic();
+QList<MTopicOptions> inequalityCases();
 MTopicKitTopic wordsTopic();
+QList<MTopicOptions> wordsCases();
+// A words case of one scenario (1 to kScenarioCount) alone, with the
+// complexity and number format.
+MTopicOptions wordsScenarioCase(int scenario, qint32 complexity, qint32 format = 0);
 
 // A new set of the topic class with the fields set (and handed to its dialog).
 template <typename G>
@@ -35,13 +46,9 @@ SetPtr<G> newSystemsSet(const std::function<void(G&)>& options = nullptr)
     return set;
 }
 
-// The kit's stored-options checks on every case, the out-of-range load of
-// outOfRange questions (none rejected) and a threaded set on each preset.
-void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
-                                   int outOfRange = 200, int threaded = 50);
-// At least 2,000 questions over the cases on a fixed seed, each one's
-// answer (the topic's rule) checked.
-void expectIndependentCheck(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// At least 2,000 questions over the cases, on seeds of their own apart from
+// the sweep's, each one's answer re-computed by the topic's rule.
+void expectTwoThousandAnswersRecomputed(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 
 // A line a x + b y = c read from an equation's values.
 struct MReadLine
