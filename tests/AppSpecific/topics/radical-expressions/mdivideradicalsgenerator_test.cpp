@@ -42,7 +42,8 @@ std::unique_ptr<MExpQuestion> question(G& set)
 
 TEST(DivideRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectRadicalKitChecks(divideRadicalsTopic(), divideRadicalsCases());
+    const MTopicKitTopic topic = divideRadicalsTopic();
+    expectKitChecks(topic, divideRadicalsCases(), radicalKitChecks(topic));
 }
 
 TEST(DivideRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)

@@ -1000,9 +1000,11 @@ MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic)
     };
 }
 
-void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+MKitChecks radicalKitChecks(const MTopicKitTopic& topic)
 {
-    expectKitChecks(topic, cases, radicalCaseCounter(topic));
+    MKitChecks checks;
+    checks.visit = radicalCaseCounter(topic);
+    return checks;
 }
 
 const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options)

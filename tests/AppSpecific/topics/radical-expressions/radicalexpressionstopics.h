@@ -51,9 +51,9 @@ struct MRadicalCaseCount
 };
 
 // A sweep's visitor that counts each case's questions for the rules below,
-// and expectKitChecks with it.
+// and the kit's checks (expectKitChecks) with it.
 MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic);
-void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+MKitChecks radicalKitChecks(const MTopicKitTopic& topic);
 // The count of the case: of the kit checks' sweep where it ran in this
 // program, else of the same questions made here.
 const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options);
