@@ -93,7 +93,7 @@ struct MKitChecks
     int threadedQuestions = 50;
     // The cases filled on worker threads after the presets.
     QList<MTopicOptions> furtherThreaded;
-    // Sees each case's swept questions (as sweepTopic's visit).
+    // Sees each case's swept questions (a chapter's counts, sweepcounts.h).
     MSweepVisitor visit;
 };
 
