@@ -1,5 +1,7 @@
 #include "topicchecks.h"
 
+#include "presetsweeps.h"
+
 #include "foundation/carchive.h"
 #include "foundation/cobject.h"
 #include "generators/mgenerator.h"
@@ -18,15 +20,16 @@
 
 #include <memory>
 
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const MSweepVisitor& visit)
+void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const MKitChecks& checks)
 {
     for (const MTopicOptions& options : cases) {
-        expectSweepPasses(topic, options, 1000, visit);
+        expectSweepPasses(topic, options, isPresetOptions(options) ? kKitSweepQuestions : checks.furtherCaseQuestions,
+                          checks.visit);
         expectOptionsRoundTrip(topic, options);
     }
     expectOutOfRangeLoadsCleanly(topic);
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    for (const MTopicOptions& options : topicPresets() + checks.furtherThreaded)
+        expectThreadedSet(topic, options, checks.threadedQuestions);
 }
 
 void expectMadeByName(const char* className, const char* directions, const char* description,

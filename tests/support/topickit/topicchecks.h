@@ -10,7 +10,7 @@
 //    and hands them to its dialog, as OK would;
 //  - expectKitChecks: the kit's checks over a list of cases (the sweep and
 //    the stored options of each, the out-of-range load, the presets on
-//    worker threads);
+//    worker threads), with MKitChecks for a chapter's own counts;
 //  - expectMadeByName: a class made by name has its texts, dialog title and
 //    trailing space;
 //  - storedInts, storedSet, topicRecord and expectFutureVersionRefused: an
@@ -78,11 +78,30 @@ MTopicKitTopic topicKitTopic(const char* className, std::function<QString(const 
     return topic;
 }
 
-// The kit's sweep (1,000 questions) and stored options of each case, the
-// out-of-range load, and sets of every preset filled on worker threads;
-// visit, where given, sees each case's swept questions.
+// The questions of the kit's sweep of a case.
+constexpr int kKitSweepQuestions = 1000;
+
+// How expectKitChecks runs the kit's checks where a chapter needs other
+// than the kit's own counts; each field left as it is keeps the kit's.
+struct MKitChecks
+{
+    // The questions swept of each case that is not a preset (the presets
+    // always take the kit's): fewer keep a chapter of many cases quick.
+    int furtherCaseQuestions = kKitSweepQuestions;
+    // The questions of each set filled on worker threads: fewer where some
+    // preset makes too few distinct questions for the kit's 50.
+    int threadedQuestions = 50;
+    // The cases filled on worker threads after the presets.
+    QList<MTopicOptions> furtherThreaded;
+    // Sees each case's swept questions (a chapter's counts, sweepcounts.h).
+    MSweepVisitor visit;
+};
+
+// The kit's sweep and stored options of each case, the out-of-range load,
+// and sets of every preset (and of the further cases asked for) filled on
+// worker threads.
 void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
-                     const MSweepVisitor& visit = {});
+                     const MKitChecks& checks = {});
 
 // The class is registered by name and its new set has these texts and
 // questions with this trailing space.

@@ -1,8 +1,10 @@
 // The kit's own checks: a deliberately wrong topic fails the sweep with its
-// questions named, the fixture topic passes, and the per-question checks
-// catch choices that write their numbers in another form than the answer.
+// questions named, the fixture topic passes, a chapter's counts read the
+// sweep's questions, and the per-question checks catch choices that write
+// their numbers in another form than the answer.
 
 #include "printedtext.h"
+#include "sweepcounts.h"
 #include "topickit.h"
 #include "wrongfixturetopic.h"
 
@@ -63,6 +65,38 @@ TEST(TopicKit, OptionsOfFewQuestionsAreSweptAndVisitedInSetsOfTheirSize)
     QList<int> numbers;
     forEachTopicQuestion(rightFixtureTopic(), few, 1, 7, [&](const MExpQuestion& q) { numbers << q.getNumber(); });
     EXPECT_EQ(numbers, (QList<int>{ 1, 2, 3, 1, 2, 3, 1 }));
+}
+
+TEST(TopicKit, SweepCountsReadTheSweepsQuestionsOrMakeTheSameOnesAlone)
+{
+    const MTopicKitTopic topic = rightFixtureTopic();
+    const MTopicOptions defaults{ QStringLiteral("Defaults"), nullptr };
+    // Each question as its type, number and printed body; finished once.
+    int added = 0;
+    int finished = 0;
+    const auto add = [&added](QStringList& seen, const MExpQuestion& q) {
+        ++added;
+        MMathList body = q.bodyList();
+        seen << QStringLiteral("%1 %2 %3").arg(q.getQuestionType()).arg(q.getNumber()).arg(printedText(body));
+    };
+    const auto finish = [&finished](QStringList&) { ++finished; };
+
+    MSweepCounts<QStringList> swept(50, add, finish);
+    const MTopicSweep sweep = sweepTopic(topic, defaults, 100, 20, 1, swept.visitor(topic));
+    EXPECT_EQ(sweep.questions, 100);
+    EXPECT_EQ(added, 50) << "the sweep's first questions only";
+    const QStringList read = swept.of(topic, defaults);
+    EXPECT_EQ(added, 50) << "the count reads the sweep's questions, it does not make them again";
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(read.size(), 50);
+
+    MSweepCounts<QStringList> alone(50, add, finish);
+    const QStringList made = alone.of(topic, defaults);
+    ASSERT_EQ(made.size(), read.size());
+    for (int i = 0; i < read.size(); ++i)
+        ASSERT_EQ(made.at(i).toStdString(), read.at(i).toStdString()) << "question " << i + 1;
+    EXPECT_EQ(added, 100);
+    EXPECT_EQ(finished, 2);
 }
 
 TEST(TopicKit, AllChoicesShareTheAnswersNumberForm)

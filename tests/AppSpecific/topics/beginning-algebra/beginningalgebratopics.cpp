@@ -21,9 +21,7 @@
 
 namespace {
 
-constexpr int kPresetQuestions = 1000;
 constexpr int kCaseQuestions = 250;
-constexpr int kThreadedQuestions = 50;
 // AsciiMath markup.
 constexpr int kPrintedMarkup = 1;
 
@@ -45,17 +43,12 @@ QString printedProblem(const MMathList& list)
 
 } // namespace
 
-void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+MKitChecks beginningAlgebraKitChecks(const QList<MTopicOptions>& furtherThreaded)
 {
-    const int presets = topicPresets().size();
-    for (int i = 0; i < cases.size(); ++i)
-        expectSweepPasses(topic, cases.at(i), i < presets ? kPresetQuestions : kCaseQuestions);
-}
-
-void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
-{
-    for (const MTopicOptions& options : cases)
-        expectOptionsRoundTrip(topic, options);
+    MKitChecks checks;
+    checks.furtherCaseQuestions = kCaseQuestions;
+    checks.furtherThreaded = furtherThreaded;
+    return checks;
 }
 
 void expectAnswersShareTheirForm(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int mostAlone)
@@ -68,12 +61,6 @@ void expectAnswersShareTheirForm(const MTopicKitTopic& topic, const QList<MTopic
                              true);
         EXPECT_LE(alone, mostAlone) << options.name.toStdString();
     }
-}
-
-void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further)
-{
-    for (const MTopicOptions& options : topicPresets() + further)
-        expectThreadedSet(topic, options, kThreadedQuestions);
 }
 
 QList<MTopicOptions> exactCases(const QList<MTopicOptions>& cases)

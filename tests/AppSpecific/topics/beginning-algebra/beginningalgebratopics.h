@@ -1,10 +1,7 @@
 #pragma once
 
-// The kit checks of this chapter's topics, one call each: the presets with
-// the kit's full sweep and each further option case with a shorter one (so
-// that the suite stays quick while every case is covered), the stored
-// options of every case, the out-of-range load, and sets filled on worker
-// threads; and a new set of a topic class with options of the test's own.
+// The kit's checks as this chapter runs them, the rules its topics share,
+// and each topic as the topic kit sees it.
 
 #include "topickit.h"
 #include "topicchecks.h"
@@ -16,11 +13,12 @@
 
 class MExpQuestion;
 
-// cases starts with topicPresets().
-void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-// The presets and the further cases, 50 questions each.
-void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
+// The kit's checks (expectKitChecks) as this chapter runs them: the presets
+// with the kit's full sweep and each further option case with a shorter one,
+// so that the suite stays quick while every case is covered; the further
+// cases given filled on worker threads after the presets.
+MKitChecks beginningAlgebraKitChecks(const QList<MTopicOptions>& furtherThreaded = {});
+
 // Over 40 questions of each number-format case (a name beginning "format"),
 // half of them multiple choice, at most mostAlone answers stand alone in
 // their printed form.

@@ -30,27 +30,13 @@ using G = MAddRationalGenerator;
 
 } // namespace
 
-TEST(AddRationalKit, EveryPresetAndCaseSweepsCleanly)
+TEST(AddRationalKit, EveryPresetAndCasePassesTheKitAlsoOnThreadsWithBothPositiveOptions)
 {
-    expectPresetsAndCasesSweep(addRationalTopic(), addRationalCases());
-}
-
-TEST(AddRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(addRationalTopic(), addRationalCases());
-}
-
-TEST(AddRationalKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(addRationalTopic());
-}
-
-TEST(AddRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
-{
-    expectThreadedSets(addRationalTopic(), { topicCase<G>("both positive options", [](G& g) {
-                                             g.m_bAllPositive = 1;
-                                             g.m_bAvoidAllPositive = 1;
-                                         }) });
+    expectKitChecks(addRationalTopic(), addRationalCases(),
+                    beginningAlgebraKitChecks({ topicCase<G>("both positive options", [](G& g) {
+                        g.m_bAllPositive = 1;
+                        g.m_bAvoidAllPositive = 1;
+                    }) }));
 }
 
 TEST(AddRationalGenerator, IsMadeByClassNameWithItsDialogAndTexts)

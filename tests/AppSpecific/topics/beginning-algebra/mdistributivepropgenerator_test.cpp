@@ -49,24 +49,9 @@ void collectProducts(const MExpression& e, QList<std::pair<const MExpression*, b
 
 } // namespace
 
-TEST(DistributivePropKit, EveryPresetAndCaseSweepsCleanly)
+TEST(DistributivePropKit, EveryPresetAndCasePassesTheKit)
 {
-    expectPresetsAndCasesSweep(distributivePropTopic(), distributivePropCases());
-}
-
-TEST(DistributivePropKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(distributivePropTopic(), distributivePropCases());
-}
-
-TEST(DistributivePropKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(distributivePropTopic());
-}
-
-TEST(DistributivePropKit, FillsSetsOnWorkerThreads)
-{
-    expectThreadedSets(distributivePropTopic());
+    expectKitChecks(distributivePropTopic(), distributivePropCases(), beginningAlgebraKitChecks());
 }
 
 TEST(DistributivePropGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsInOrder)

@@ -69,27 +69,13 @@ void forEachQuestion(G& set, unsigned seed, int count,
 
 } // namespace
 
-TEST(DivideRationalKit, EveryPresetAndCaseSweepsCleanly)
+TEST(DivideRationalKit, EveryPresetAndCasePassesTheKitAlsoOnThreadsWithBothPositiveOptions)
 {
-    expectPresetsAndCasesSweep(divideRationalTopic(), divideRationalCases());
-}
-
-TEST(DivideRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(divideRationalTopic(), divideRationalCases());
-}
-
-TEST(DivideRationalKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(divideRationalTopic());
-}
-
-TEST(DivideRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
-{
-    expectThreadedSets(divideRationalTopic(), { topicCase<G>("both positive options", [](G& g) {
-                                                g.m_bAllPositive = 1;
-                                                g.m_bAvoidAllPositive = 1;
-                                            }) });
+    expectKitChecks(divideRationalTopic(), divideRationalCases(),
+                    beginningAlgebraKitChecks({ topicCase<G>("both positive options", [](G& g) {
+                        g.m_bAllPositive = 1;
+                        g.m_bAvoidAllPositive = 1;
+                    }) }));
 }
 
 TEST(DivideRationalKit, TheSmallestPositiveIntegersAllowOneQuestionOnly)

@@ -30,30 +30,16 @@ using G = MMultiplyRationalGenerator;
 
 } // namespace
 
-TEST(MultiplyRationalKit, EveryPresetAndCaseSweepsCleanly)
-{
-    expectPresetsAndCasesSweep(multiplyRationalTopic(), multiplyRationalCases());
-}
-
-TEST(MultiplyRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(multiplyRationalTopic(), multiplyRationalCases());
-}
-
-TEST(MultiplyRationalKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(multiplyRationalTopic());
-}
-
-TEST(MultiplyRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
+TEST(MultiplyRationalKit, EveryPresetAndCasePassesTheKitAlsoOnThreadsWithBothPositiveOptions)
 {
     // Two whole factors of 2 to 10 make only 45 products in any order, fewer
     // than the threaded set asks for: the next size leaves enough.
-    expectThreadedSets(multiplyRationalTopic(), { topicCase<G>("both positive options", [](G& g) {
-                                             g.m_bAllPositive = 1;
-                                             g.m_bAvoidAllPositive = 1;
-                                             g.m_nNumberSize = 4;
-                                         }) });
+    expectKitChecks(multiplyRationalTopic(), multiplyRationalCases(),
+                    beginningAlgebraKitChecks({ topicCase<G>("both positive options", [](G& g) {
+                        g.m_bAllPositive = 1;
+                        g.m_bAvoidAllPositive = 1;
+                        g.m_nNumberSize = 4;
+                    }) }));
 }
 
 TEST(MultiplyRationalGenerator, StoresTheFieldsInItsOwnOrderAndTheSizeRow)

@@ -54,24 +54,9 @@ void forEachQuestion(G& set, int count, const std::function<void(const MExpQuest
 
 } // namespace
 
-TEST(NumberSetsKit, EveryPresetAndCaseSweepsCleanly)
+TEST(NumberSetsKit, EveryPresetAndCasePassesTheKit)
 {
-    expectPresetsAndCasesSweep(numberSetsTopic(), numberSetsCases());
-}
-
-TEST(NumberSetsKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(numberSetsTopic(), numberSetsCases());
-}
-
-TEST(NumberSetsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(numberSetsTopic());
-}
-
-TEST(NumberSetsKit, FillsSetsOnWorkerThreads)
-{
-    expectThreadedSets(numberSetsTopic());
+    expectKitChecks(numberSetsTopic(), numberSetsCases(), beginningAlgebraKitChecks());
 }
 
 TEST(NumberSetsKit, TooFewDistinctQuestionsReportExhaustion)

@@ -68,24 +68,9 @@ const MExpression& bodyExpression(const MExpQuestion& q)
 
 // --- the topic kit --------------------------------------------------------------------------
 
-TEST(OrderOfOperationsKit, EveryPresetAndCaseSweepsCleanly)
+TEST(OrderOfOperationsKit, EveryPresetAndCasePassesTheKit)
 {
-    expectPresetsAndCasesSweep(orderOfOpTopic(), orderOfOpCases());
-}
-
-TEST(OrderOfOperationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(orderOfOpTopic(), orderOfOpCases());
-}
-
-TEST(OrderOfOperationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(orderOfOpTopic());
-}
-
-TEST(OrderOfOperationsKit, FillsSetsOnWorkerThreads)
-{
-    expectThreadedSets(orderOfOpTopic());
+    expectKitChecks(orderOfOpTopic(), orderOfOpCases(), beginningAlgebraKitChecks());
 }
 
 // --- registration, construction and the stored form ------------------------------------------

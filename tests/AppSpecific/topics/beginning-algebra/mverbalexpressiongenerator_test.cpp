@@ -80,24 +80,9 @@ const MMathObject& answerOf(const MExpQuestion& q)
 
 // --- the topic kit --------------------------------------------------------------------------
 
-TEST(VerbalExpressionsKit, EveryPresetAndCaseSweepsCleanly)
+TEST(VerbalExpressionsKit, EveryPresetAndCasePassesTheKit)
 {
-    expectPresetsAndCasesSweep(verbalTopic(), verbalCases());
-}
-
-TEST(VerbalExpressionsKit, OptionsStoredByTheDialogLoadBackUnchanged)
-{
-    expectOptionsRoundTrips(verbalTopic(), verbalCases());
-}
-
-TEST(VerbalExpressionsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
-{
-    expectOutOfRangeLoadsCleanly(verbalTopic());
-}
-
-TEST(VerbalExpressionsKit, FillsSetsOnWorkerThreads)
-{
-    expectThreadedSets(verbalTopic());
+    expectKitChecks(verbalTopic(), verbalCases(), beginningAlgebraKitChecks());
 }
 
 TEST(VerbalExpressionsKit, TooFewDistinctQuestionsReportExhaustion)

@@ -1,6 +1,7 @@
 // "Writing scientific notation" and "Operations in scientific notation": the
 // topic kit for every preset and option case, the registration, the stored
-// record, the dialogs' labels and presets, and the draws the Parts name.
+// record, the dialogs' labels and presets, the draws of the smallest size and
+// of any operation; and the operations' variants (dividing, powers).
 
 #include "exponentstopics.h"
 #include "choicelooks.h"
@@ -429,6 +430,46 @@ TEST(ScientificNotationOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
     EXPECT_EQ(other->m_bUnsimplified, 1);
     EXPECT_TRUE(other->form()->IDC_ANY->isChecked());
     EXPECT_EQ(other->form()->numRange->maximum(), 8);
+}
+
+// --- the variants -----------------------------------------------------------------------------
+
+// Dividing and powers start the operations with one chosen: each is made by
+// its own class name with its base's texts and its operation in set and
+// dialog, keeps its name and a changed operation through storing, and
+// passes the kit's sweep as its base does.
+TEST(SciNotVariants, AreMadeByNameWithTheirOperationInSetAndDialog)
+{
+    registerAlgebra1Topics();
+    struct Row
+    {
+        const char* name;
+        qint32 operation;
+    };
+    for (const Row& row : { Row{ "MDivideSciNotGenerator", 1 }, Row{ "MSciNotPowersGenerator", 2 } }) {
+        SCOPED_TRACE(row.name);
+        MTopicSetPtr made = newTopicSet(row.name);
+        auto* set = dynamic_cast<O*>(made.get());
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->getClassName(), CString(row.name));
+        EXPECT_EQ(set->m_nOperation, row.operation);
+        EXPECT_EQ(set->options()->m_nOperation, row.operation);
+        EXPECT_EQ(set->getDirections(), "Simplify.  Write each answer in scientific notation.");
+        EXPECT_EQ(set->getDescription(), "Operations in Scientific Notation");
+
+        set->m_nOperation = 3;
+        set->settingsToDialog();
+        SetPtr<O> loaded(dynamic_cast<O*>(loadObject(storeObject(set))));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->getClassName(), CString(row.name));
+        EXPECT_EQ(loaded->m_nOperation, 3);
+        EXPECT_EQ(loaded->options()->m_nOperation, 3);
+
+        MTopicKitTopic variant = sciNotOperationsTopic();
+        variant.className = row.name;
+        for (const MTopicOptions& options : topicPresets())
+            expectSweepPasses(variant, options, 1000);
+    }
 }
 
 }  // namespace mscientificnotation_test

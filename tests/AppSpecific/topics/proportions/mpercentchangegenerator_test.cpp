@@ -26,15 +26,9 @@ using G = MPercentChangeGenerator;
 
 } // namespace
 
-TEST(PercentChangeKit, EveryPresetAndCaseSweepsCleanly)
+TEST(PercentChangeKit, EveryPresetAndCasePassesTheKit)
 {
-    for (const MTopicOptions& options : percentChangeCases())
-        expectSweepPasses(percentChangeTopic(), options, 1000);
-}
-
-TEST(PercentChangeKit, OptionsRoundTripOutOfRangeAndThreads)
-{
-    expectStoredAndThreadedChecks(percentChangeTopic(), percentChangeCases());
+    expectKitChecks(percentChangeTopic(), percentChangeCases());
 }
 
 TEST(PercentChangeKit, AnswersReadBackWithTheirRounding)

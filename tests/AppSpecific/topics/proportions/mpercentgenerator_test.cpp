@@ -31,15 +31,9 @@ using G = MPercentGenerator;
 
 } // namespace
 
-TEST(PercentKit, EveryPresetAndCaseSweepsCleanlyAndReadsBackExactly)
+TEST(PercentKit, EveryPresetAndCasePassesTheKitAndReadsBackExactly)
 {
-    for (const MTopicOptions& options : percentCases())
-        expectSweepPasses(percentTopic(), options, 1000);
-}
-
-TEST(PercentKit, OptionsRoundTripOutOfRangeAndThreads)
-{
-    expectStoredAndThreadedChecks(percentTopic(), percentCases());
+    expectKitChecks(percentTopic(), percentCases());
 }
 
 TEST(PercentText, QuantitiesNumbersAndRounding)

@@ -34,15 +34,13 @@ using G = MProportionsGenerator;
 
 } // namespace
 
-TEST(ProportionsKit, EveryPresetAndCaseSweepsCleanly)
+TEST(ProportionsKit, EveryPresetAndCasePassesTheKit)
 {
-    for (const MTopicOptions& options : proportionsCases())
-        expectSweepPasses(proportionsTopic(), options, 1000);
+    expectKitChecks(proportionsTopic(), proportionsCases());
 }
 
-TEST(ProportionsKit, OptionsRoundTripOutOfRangeThreadsAndExhaustion)
+TEST(ProportionsKit, TooFewDistinctQuestionsReportExhaustion)
 {
-    expectStoredAndThreadedChecks(proportionsTopic(), proportionsCases());
     // Integers 2 to 4 with the variable alone: well under 200 proportions.
     expectExhaustionReported(proportionsTopic(), topicCase<G>("smallest integers", [](G& g) { g.m_nNumberSize = 0; }),
                              200);

@@ -373,17 +373,6 @@ MTopicKitTopic percentChangeTopic()
         [](const G& g) { return g.m_nNumberSize == 8 && g.m_nRounding == 1 && g.m_bBelow2 == 1; });
 }
 
-void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
-{
-    for (const MTopicOptions& options : cases)
-        expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
-}
-
 QList<MTopicOptions> proportionsCases()
 {
     using G = MProportionsGenerator;

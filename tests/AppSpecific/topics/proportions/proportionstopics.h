@@ -18,11 +18,6 @@ MTopicKitTopic proportionsTopic();
 MTopicKitTopic percentTopic();
 MTopicKitTopic percentChangeTopic();
 
-// The kit's checks beyond the sweep: the cases' options stored and loaded,
-// out-of-range values loaded and still making questions, and sets of every
-// preset filled on worker threads.
-void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-
 // The presets, then the option cases of each topic.
 QList<MTopicOptions> proportionsCases();
 QList<MTopicOptions> percentCases();

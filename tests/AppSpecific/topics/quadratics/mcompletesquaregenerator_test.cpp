@@ -31,9 +31,9 @@ double answerValue(const MExpQuestion& q)
 
 } // namespace
 
-TEST(CompleteSquareKit, SweepsStoresAndRunsOnThreads)
+TEST(CompleteSquareKit, EveryPresetAndCasePassesTheKit)
 {
-    expectQuadraticTopicPasses(completeSquareTopic(), completeSquareCases());
+    expectKitChecks(completeSquareTopic(), completeSquareCases(), quadraticEquationKitChecks());
 }
 
 TEST(CompleteSquareKit, TooFewDistinctQuestionsReportExhaustion)

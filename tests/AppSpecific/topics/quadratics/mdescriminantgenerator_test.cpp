@@ -37,9 +37,9 @@ std::unique_ptr<MExpQuestion> make(G& set)
 
 } // namespace
 
-TEST(DescriminantKit, SweepsStoresAndRunsOnThreads)
+TEST(DescriminantKit, EveryPresetAndCasePassesTheKit)
 {
-    expectQuadraticTopicPasses(discriminantTopic(), discriminantCases());
+    expectKitChecks(discriminantTopic(), discriminantCases(), quadraticEquationKitChecks());
 }
 
 TEST(DescriminantKit, TooFewDistinctQuestionsReportExhaustion)

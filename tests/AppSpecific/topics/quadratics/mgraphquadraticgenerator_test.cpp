@@ -243,4 +243,25 @@ TEST(GraphQuadraticGenerator, NotationIsHiddenForInequalitiesAndDisabledForTheTr
     }
 }
 
+// --- the variant ------------------------------------------------------------------------------
+
+// Graphing quadratic inequalities starts the topic with the inequality kind:
+// made by its own class name with its texts, it keeps its name and kind
+// through storing.
+TEST(GraphQuadraticInequalityVariant, HasTheInequalityKindAndTextsThroughStoring)
+{
+    registerAlgebra1Topics();
+    MTopicSetPtr made = newTopicSet("MGraphQuadraticInequalityGenerator");
+    auto* set = dynamic_cast<G*>(made.get());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->getClassName(), CString("MGraphQuadraticInequalityGenerator"));
+    EXPECT_EQ(set->p_nKind, 65);
+    EXPECT_EQ(set->getDirections(), "Sketch the graph of each inequality.");
+    EXPECT_EQ(set->getDescription(), "Graphing Quadratic Inequalities");
+    SetPtr<G> loaded(dynamic_cast<G*>(loadObject(storeObject(set))));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getClassName(), CString("MGraphQuadraticInequalityGenerator"));
+    EXPECT_EQ(loaded->p_nKind, 65);
+}
+
 }  // namespace mgraphquadraticgenerator_test

@@ -32,9 +32,9 @@ using G = MSolveQuadCompleteSquareGenerator;
 
 } // namespace
 
-TEST(SolveQuadCompleteSquareKit, SweepsStoresAndRunsOnThreads)
+TEST(SolveQuadCompleteSquareKit, EveryPresetAndCasePassesTheKit)
 {
-    expectQuadraticTopicPasses(completingTheSquareTopic(), completingTheSquareCases());
+    expectKitChecks(completingTheSquareTopic(), completingTheSquareCases(), quadraticEquationKitChecks());
 }
 
 TEST(SolveQuadCompleteSquareKit, TooFewDistinctQuestionsReportExhaustion)

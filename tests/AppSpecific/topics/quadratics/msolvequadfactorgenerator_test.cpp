@@ -51,9 +51,9 @@ int solutionCount(const MMathList& choice)
 
 } // namespace
 
-TEST(SolveQuadFactorKit, SweepsStoresAndRunsOnThreads)
+TEST(SolveQuadFactorKit, EveryPresetAndCasePassesTheKit)
 {
-    expectQuadraticTopicPasses(factoringTopic(), factoringCases());
+    expectKitChecks(factoringTopic(), factoringCases(), quadraticEquationKitChecks());
 }
 
 TEST(SolveQuadFactorKit, TooFewDistinctQuestionsReportExhaustion)

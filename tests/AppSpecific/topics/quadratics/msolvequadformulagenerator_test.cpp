@@ -47,9 +47,9 @@ const MSolutionSet& setOf(const MExpQuestion& q, int choice)
 
 } // namespace
 
-TEST(SolveQuadFormulaKit, SweepsStoresAndRunsOnThreads)
+TEST(SolveQuadFormulaKit, EveryPresetAndCasePassesTheKit)
 {
-    expectQuadraticTopicPasses(formulaTopic(), formulaCases());
+    expectKitChecks(formulaTopic(), formulaCases(), quadraticEquationKitChecks());
 }
 
 TEST(SolveQuadFormulaKit, TooFewDistinctQuestionsReportExhaustion)

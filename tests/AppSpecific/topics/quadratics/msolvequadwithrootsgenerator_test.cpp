@@ -49,21 +49,9 @@ const MSolutionSet& answerOf(const MExpQuestion& q)
 
 } // namespace
 
-TEST(SolveQuadWithRootsKit, EveryPresetAndCaseSweepsCleanly)
+TEST(SolveQuadWithRootsKit, EveryPresetAndCasePassesTheKit)
 {
-    const MTopicKitTopic topic = squareRootsTopic();
-    for (const MTopicOptions& options : squareRootsCases())
-        expectSweepPasses(topic, options, 1000);
-}
-
-TEST(SolveQuadWithRootsKit, OptionsRoundTripOutOfRangeAndThreads)
-{
-    const MTopicKitTopic topic = squareRootsTopic();
-    for (const MTopicOptions& options : squareRootsCases())
-        expectOptionsRoundTrip(topic, options);
-    expectOutOfRangeLoadsCleanly(topic);
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectKitChecks(squareRootsTopic(), squareRootsCases());
 }
 
 TEST(SolveQuadWithRootsKit, TooFewDistinctQuestionsReportExhaustion)

@@ -615,16 +615,11 @@ bool readBodyQuadratic(const MExpQuestion& q, MBodyQuadratic& quadratic)
     return quadratic.a != 0 && std::fabs(at2 - f2) < kSameValue * std::max(1.0, std::fabs(f2));
 }
 
-void expectQuadraticTopicPasses(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+MKitChecks quadraticEquationKitChecks()
 {
-    for (const MTopicOptions& options : cases)
-        expectSweepPasses(topic, options, 1000);
-    for (const MTopicOptions& options : cases)
-        expectOptionsRoundTrip(topic, options);
-    expectOutOfRangeLoadsCleanly(topic);
-    // Completing the square without fractions has 42 questions only.
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 40);
+    MKitChecks checks;
+    checks.threadedQuestions = 40;
+    return checks;
 }
 
 MTopicKitTopic factoringTopic()

@@ -45,9 +45,10 @@ std::unique_ptr<MExpQuestion> makeQuadraticQuestion(G& set)
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
 }
 
-// The kit's sweep of every case, then the round trip of every case, the
-// out-of-range load and a threaded set on every preset.
-void expectQuadraticTopicPasses(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// The kit's checks (expectKitChecks) as the quadratic-equation topics run
+// them: threaded sets of 40 questions, since completing the square without
+// fractions has 42 questions only.
+MKitChecks quadraticEquationKitChecks();
 
 // The body's equation as left - right = a X² + b X + c, read from the sides'
 // values at 0, 1 and -1 (and checked at 2); false when it is none.

@@ -70,7 +70,8 @@ bool isRunningSum(double target, const std::vector<double>& terms, int limit)
 
 TEST(AddRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectRadicalKitChecks(addRadicalsTopic(), addRadicalsCases());
+    const MTopicKitTopic topic = addRadicalsTopic();
+    expectKitChecks(topic, addRadicalsCases(), radicalKitChecks(topic));
 }
 
 TEST(AddRadicalsKit, TwoRadicalsOfTheSmallestSizeAreExhausted)

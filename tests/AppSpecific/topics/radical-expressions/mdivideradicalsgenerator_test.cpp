@@ -42,7 +42,8 @@ std::unique_ptr<MExpQuestion> question(G& set)
 
 TEST(DivideRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectRadicalKitChecks(divideRadicalsTopic(), divideRadicalsCases());
+    const MTopicKitTopic topic = divideRadicalsTopic();
+    expectKitChecks(topic, divideRadicalsCases(), radicalKitChecks(topic));
 }
 
 TEST(DivideRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
@@ -244,7 +245,7 @@ TEST(DivideRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 {
     // A root-free or whole quotient stood alone among the others.
     for (const MTopicOptions& options : divideRadicalsCases()) {
-        const MChoiceFormCount& forms = radicalCaseCount(divideRadicalsTopic(), options).forms;
+        const MChoiceFormCount& forms = radicalCaseCounts().of(divideRadicalsTopic(), options).forms;
         EXPECT_LE(forms.loneShare(), kLoneAnswerFormLimit) << options.name.toStdString() << ": "
                                                            << forms.lonely.toStdString();
     }

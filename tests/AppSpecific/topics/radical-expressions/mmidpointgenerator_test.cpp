@@ -43,7 +43,8 @@ std::unique_ptr<MExpQuestion> question(G& set)
 
 TEST(MidpointKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectRadicalKitChecks(midpointTopic(), midpointCases());
+    const MTopicKitTopic topic = midpointTopic();
+    expectKitChecks(topic, midpointCases(), radicalKitChecks(topic));
 }
 
 // --- registration and the stored record ---------------------------------------------------------

@@ -53,7 +53,8 @@ bool hasChoiceOfValue(const MExpQuestion& q, double value)
 
 TEST(MultiplyRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
 {
-    expectRadicalKitChecks(multiplyRadicalsTopic(), multiplyRadicalsCases());
+    const MTopicKitTopic topic = multiplyRadicalsTopic();
+    expectKitChecks(topic, multiplyRadicalsCases(), radicalKitChecks(topic));
 }
 
 TEST(MultiplyRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)

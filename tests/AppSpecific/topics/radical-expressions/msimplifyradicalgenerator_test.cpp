@@ -47,7 +47,7 @@ TEST(SimplifyRadicalKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = simplifyRadicalTopic();
     for (const MTopicOptions& options : simplifyRadicalCases()) {
-        const MTopicSweep sweep = sweepTopic(topic, options, 1000, 20, 1, radicalCaseCounter(topic));
+        const MTopicSweep sweep = sweepTopic(topic, options, 1000, 20, 1, radicalCaseCounts().visitor(topic));
         EXPECT_GE(sweep.questions, 1000) << options.name.toStdString();
         EXPECT_TRUE(sweep.problems.isEmpty())
             << options.name.toStdString() << ": " << sweep.problems.mid(0, 10).join(QLatin1Char('\n')).toStdString();

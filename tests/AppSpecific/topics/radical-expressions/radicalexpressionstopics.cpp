@@ -29,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -336,7 +335,7 @@ void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptio
     for (const MTopicOptions& options : cases) {
         if (keepsThem(options.name))
             continue;
-        const MRadicalCaseCount& count = radicalCaseCount(topic, options);
+        const MRadicalCaseCount& count = radicalCaseCounts().of(topic, options);
         EXPECT_EQ(count.absoluteValues, 0) << options.name.toStdString() << ": " << count.absoluteExample.toStdString();
     }
 }
@@ -962,22 +961,9 @@ namespace {
 
 constexpr int kCaseQuestions = 1000;
 
-QHash<QString, MRadicalCaseCount>& caseCounts()
-{
-    static QHash<QString, MRadicalCaseCount> counts;
-    return counts;
-}
-
-QString caseKey(const char* className, const MTopicOptions& options)
-{
-    return QString::fromLatin1(className) + QLatin1Char('\t') + options.name;
-}
-
-// Counts the question into its case's count until that has its 1,000.
+// Counts the question into its case's count.
 void countCaseQuestion(MRadicalCaseCount& count, const MExpQuestion& q)
 {
-    if (count.questions >= kCaseQuestions)
-        return;
     count.cues.count(q);
     countChoiceForm(count.forms, q);
     for (int i = 0; i < q.getNumChoices(); ++i) {
@@ -986,41 +972,28 @@ void countCaseQuestion(MRadicalCaseCount& count, const MExpQuestion& q)
         if (count.absoluteValues++ == 0)
             count.absoluteExample = printedText(q.choiceAt(i));
     }
-    if (++count.questions == kCaseQuestions)
-        count.cues.finish();
 }
 
 } // namespace
 
-MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic)
+MSweepCounts<MRadicalCaseCount>& radicalCaseCounts()
 {
-    const char* const className = topic.className;
-    return [className](const MTopicOptions& options, const MExpQuestion& q) {
-        countCaseQuestion(caseCounts()[caseKey(className, options)], q);
-    };
+    static MSweepCounts<MRadicalCaseCount> counts(kCaseQuestions, countCaseQuestion,
+                                                  [](MRadicalCaseCount& count) { count.cues.finish(); });
+    return counts;
 }
 
-void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+MKitChecks radicalKitChecks(const MTopicKitTopic& topic)
 {
-    expectKitChecks(topic, cases, radicalCaseCounter(topic));
-}
-
-const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options)
-{
-    MRadicalCaseCount& count = caseCounts()[caseKey(topic.className, options)];
-    if (count.questions < kCaseQuestions) {
-        count = MRadicalCaseCount();
-        forEachTopicQuestion(topic, options, 1, kCaseQuestions, [&](const MExpQuestion& q) { countCaseQuestion(count, q); },
-                             true);
-        EXPECT_EQ(count.questions, kCaseQuestions) << options.name.toStdString();
-    }
-    return count;
+    MKitChecks checks;
+    checks.visit = radicalCaseCounts().visitor(topic);
+    return checks;
 }
 
 void expectFewCuesInLooks(const MTopicKitTopic& topic, const QStringList& looks, const QList<MTopicOptions>& cases)
 {
     for (const MTopicOptions& options : cases) {
-        const MGiveawayCount& count = radicalCaseCount(topic, options).cues;
+        const MGiveawayCount& count = radicalCaseCounts().of(topic, options).cues;
         const int most = int(kGiveawayShare * count.withChoices);
         for (const QString& look : looks)
             EXPECT_LE(count.byKind.value(look), most)

@@ -7,6 +7,7 @@
 
 #include "topickit.h"
 #include "lookcues.h"
+#include "sweepcounts.h"
 #include "topicchecks.h"
 #include "AppSpecific/topics/loneanswerform.h"
 #include "AppSpecific/topics/topicsets.h"
@@ -36,13 +37,12 @@ const MExpression& expressionIn(const MMathList& list);
 double valueOf(const MExpression& e);
 
 // What the chapter's rules read of 1,000 questions of a case, the kit
-// sweep's own (sets of 20 from seed 1, both types in turn): the kit's cues,
-// the answers alone in their printed form, and the choices that hold an
-// absolute value. The quotients and products are dear to make, so each
-// case's questions are made once a program.
+// sweep's own (sweepcounts.h): the kit's cues, the answers alone in their
+// printed form, and the choices that hold an absolute value. The quotients
+// and products are dear to make, so each case's questions are made once a
+// program.
 struct MRadicalCaseCount
 {
-    int questions = 0;
     MGiveawayCount cues;
     MChoiceFormCount forms;
     int absoluteValues = 0;
@@ -50,13 +50,11 @@ struct MRadicalCaseCount
     QString absoluteExample;
 };
 
-// A sweep's visitor that counts each case's questions for the rules below,
-// and expectKitChecks with it.
-MSweepVisitor radicalCaseCounter(const MTopicKitTopic& topic);
-void expectRadicalKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-// The count of the case: of the kit checks' sweep where it ran in this
-// program, else of the same questions made here.
-const MRadicalCaseCount& radicalCaseCount(const MTopicKitTopic& topic, const MTopicOptions& options);
+// The chapter's counts of each case, one object a program.
+MSweepCounts<MRadicalCaseCount>& radicalCaseCounts();
+// The kit's checks (expectKitChecks) with each case's sweep counted into
+// radicalCaseCounts for the rules below.
+MKitChecks radicalKitChecks(const MTopicKitTopic& topic);
 
 // No choice of each case's questions holds an absolute value, except in
 // the cases whose name keepsThem accepts.

@@ -34,7 +34,8 @@ using G = MAddRationalExpGenerator;
 
 TEST(AddRationalKit, EveryPresetAndCasePassesTheKit)
 {
-    expectKitChecks(addRationalTopic(), addRationalCases());
+    const MTopicKitTopic topic = addRationalTopic();
+    expectKitChecks(topic, addRationalCases(), rationalKitChecks(topic));
 }
 
 TEST(AddRationalGenerator, TheAnswerSharesItsSignsAndPowersWithAWrongChoice)

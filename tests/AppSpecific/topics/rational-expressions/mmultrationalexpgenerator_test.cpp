@@ -45,7 +45,8 @@ bool holdsBinomial(const MExpression& e)
 
 TEST(MultiplyRationalKit, EveryPresetAndCasePassesTheKit)
 {
-    expectKitChecks(multiplyRationalTopic(), multiplyRationalCases());
+    const MTopicKitTopic topic = multiplyRationalTopic();
+    expectKitChecks(topic, multiplyRationalCases(), rationalKitChecks(topic));
 }
 
 TEST(MultiplyRationalGenerator, TheAnswerSharesItsSignsPowersAndBracketsWithAWrongChoice)

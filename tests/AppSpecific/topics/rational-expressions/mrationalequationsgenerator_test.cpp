@@ -35,7 +35,8 @@ using G = MRationalEquationsGenerator;
 
 TEST(RationalEquationsKit, EveryPresetAndCasePassesTheKit)
 {
-    expectKitChecks(rationalEquationsTopic(), rationalEquationsCases());
+    const MTopicKitTopic topic = rationalEquationsTopic();
+    expectKitChecks(topic, rationalEquationsCases(), rationalKitChecks(topic));
 }
 
 TEST(RationalEquationsGenerator, IsMadeByClassNameWithItsTexts)

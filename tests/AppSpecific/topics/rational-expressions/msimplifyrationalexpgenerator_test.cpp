@@ -32,7 +32,8 @@ using G = MSimplifyRationalExpGenerator;
 
 TEST(SimplifyRationalKit, EveryPresetAndCasePassesTheKit)
 {
-    expectKitChecks(simplifyRationalTopic(), simplifyRationalCases());
+    const MTopicKitTopic topic = simplifyRationalTopic();
+    expectKitChecks(topic, simplifyRationalCases(), rationalKitChecks(topic));
 }
 
 TEST(SimplifyRationalGenerator, TheAnswerSharesItsSignsPowersAndBracketsWithAWrongChoice)

@@ -17,7 +17,6 @@
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -549,33 +548,35 @@ QList<MTopicOptions> rationalEquationsCases()
 
 namespace {
 
-// The cases' questions at 500 each, every look held to the kit's share of
-// them (the answer alone in it, or any cue), but a look the kit's table
-// awaits a mend for on those options, which its own sweep holds.
-constexpr int kQuestions = 500;
+// The cases' questions at 1,000 each, the kit sweep's own, every look held
+// to the kit's share of them (the answer alone in it, or any cue).
+constexpr int kQuestions = 1000;
 
-// The cues of the options' questions, counted once a process: the crowd
-// check and the cue check read the same questions of the presets.
-const MGiveawayCount& lookCount(const MTopicKitTopic& topic, const MTopicOptions& options)
+} // namespace
+
+MSweepCounts<MGiveawayCount>& rationalLookCounts()
 {
-    static QHash<QString, MGiveawayCount> counted;
-    const QString key = QString::fromLatin1(topic.className) + QLatin1Char('|') + options.name;
-    auto found = counted.find(key);
-    if (found == counted.end()) {
-        MGiveawayCount count;
-        forEachTopicQuestion(topic, options, 11, kQuestions, [&](const MExpQuestion& q) { count.count(q); }, true);
-        count.finish();
-        found = counted.insert(key, count);
-    }
-    return found.value();
+    static MSweepCounts<MGiveawayCount> counts(
+        kQuestions, [](MGiveawayCount& count, const MExpQuestion& q) { count.count(q); },
+        [](MGiveawayCount& count) { count.finish(); });
+    return counts;
 }
+
+MKitChecks rationalKitChecks(const MTopicKitTopic& topic)
+{
+    MKitChecks checks;
+    checks.visit = rationalLookCounts().visitor(topic);
+    return checks;
+}
+
+namespace {
 
 void expectLooksWithinShare(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks,
                             bool answerAloneOnly)
 {
     for (const MTopicOptions& options : cases) {
         SCOPED_TRACE(options.name.toStdString());
-        const MGiveawayCount& count = lookCount(topic, options);
+        const MGiveawayCount& count = rationalLookCounts().of(topic, options);
         ASSERT_GT(count.withChoices, kQuestions / 2);
         for (const QString& look : looks) {
             const int found = answerAloneOnly ? count.answerAlone.value(look) : count.byKind.value(look);

@@ -9,6 +9,7 @@
 
 #include "topickit.h"
 #include "topicchecks.h"
+#include "sweepcounts.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "questions/mexpquestion.h"
@@ -46,13 +47,20 @@ bool inLowestTerms(const MExpression& e);
 bool everyValueZeroes(const MSolutionSet& set, const MExpression& e);
 // The denominators below e that lead with a negative term ("-a^2 + 4a - 3"), as printed.
 QStringList negativeLeadDenominators(const MExpression& e);
-// Over the presets, 500 questions each: the answer stands alone in none of
-// the looks (choicelooks.h) in more than kGiveawayShare of them, so that
-// no sign, power or bracket tells it from its wrong choices.
+// The cues of each case's 1,000 questions, the kit sweep's own
+// (sweepcounts.h), that the crowd and cue checks below read; one object a
+// program.
+MSweepCounts<MGiveawayCount>& rationalLookCounts();
+// The kit's checks (expectKitChecks) with each case's sweep counted into
+// rationalLookCounts.
+MKitChecks rationalKitChecks(const MTopicKitTopic& topic);
+// Over the presets' counts: the answer stands alone in none of the looks
+// (choicelooks.h) in more than kGiveawayShare of them, so that no sign,
+// power or bracket tells it from its wrong choices.
 void expectAnswerInTheCrowdOnEveryPreset(const MTopicKitTopic& topic, const QStringList& looks);
-// Over the cases, 500 questions each: no choice stands apart in any of the
-// looks, on either side (the answer alone, or a value only wrong choices
-// take), in more than kGiveawayShare of them.
+// Over the cases' counts: no choice stands apart in any of the looks, on
+// either side (the answer alone, or a value only wrong choices take), in
+// more than kGiveawayShare of them.
 void expectNoChoiceCues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, const QStringList& looks);
 // Over questions of the set at complexities 2 and 3 with opposite factors
 // (options sets those two fields), no body's denominator leads negative.
