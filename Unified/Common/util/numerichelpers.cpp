@@ -410,6 +410,11 @@ int signOf(int n)
     return (n > 0) - (n < 0);
 }
 
+bool isInClosedRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
 void orderInts(int& a, int& b)
 {
     if (b < a)
