@@ -6,6 +6,7 @@
 
 #include "math/mnotationstyles.h"
 #include "util/numerichelpers.h"
+#include "util/textutilities.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -66,11 +67,6 @@ const QRegularExpression& letterShape()
 {
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{5}([ ]?[-]?[ ]?[A-Za-z]{5})?$"));
     return shape;
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
 QString versionText()
