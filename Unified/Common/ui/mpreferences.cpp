@@ -16,7 +16,7 @@ namespace {
 
 const char kGroup[] = "Defaults";
 
-QString translated(const char* text, const char* disambiguation = nullptr)
+QString translatedPreference(const char* text, const char* disambiguation = nullptr)
 {
     return QCoreApplication::translate("MPreferences", text, disambiguation);
 }
@@ -113,10 +113,10 @@ void MPreferences::setDefaults()
     margins.set(972, 576, 720, 432);
     MApplication* app = MApplication::instance();
     subtitle = app ? app->programInfo().courseNameUtf8() : CString();
-    title = CString(translated("Assignment"));
-    nameLineLabel = CString(translated("Name", "Name of student"));
-    dateLineLabel = CString(translated("Date"));
-    periodLineLabel = CString(translated("Period", "Period of school, ie period 2"));
+    title = CString(translatedPreference("Assignment"));
+    nameLineLabel = CString(translatedPreference("Name", "Name of student"));
+    dateLineLabel = CString(translatedPreference("Date"));
+    periodLineLabel = CString(translatedPreference("Period", "Period of school, ie period 2"));
     additionalLineLabel = CString();
     nameLine = 1;
     dateLine = 1;
