@@ -179,7 +179,7 @@ MExpression simplified(MExpression e, int mode)
     return e;
 }
 
-bool isEquivalentToZero(const MExpression& e)
+bool isZero(const MExpression& e)
 {
     return e.isEquivalentTo(MExpression(0));
 }
@@ -205,7 +205,7 @@ MExpression shiftedSquare(const char* variable, const MExpression& centre)
 {
     const MExpression shift = simplified(expressionshorthands::negation(centre));
     const MExpression v(variable);
-    if (isEquivalentToZero(shift))
+    if (isZero(shift))
         return expressionshorthands::power(v, 2);
     return expressionshorthands::power(expressionshorthands::sum(v, shift), 2);
 }
