@@ -1,12 +1,8 @@
 #include "malgebra1catalogue.h"
 
-#include <QCoreApplication>
-
 #include <initializer_list>
 
 namespace {
-
-const char* const kContext = "MainWindow";
 
 struct Topic
 {
@@ -287,11 +283,6 @@ const Keyword kKeywords[] = {
       } },
 };
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
-
 } // namespace
 
 void MAlgebra1Catalogue::buildChapterCatalogue(MTopicRowFactory& rows) const
@@ -299,22 +290,22 @@ void MAlgebra1Catalogue::buildChapterCatalogue(MTopicRowFactory& rows) const
     bool first = true;
     for (const Topic& row : kChapterRows) {
         if (row.className) {
-            rows.addIndentedRow(translated(row.title), CString(row.className));
+            rows.addIndentedRow(translatedInMainWindow(row.title), CString(row.className));
             continue;
         }
         if (!first)
             rows.addPlainRow(QString(), CString());
         first = false;
-        rows.addPlainRow(translated(row.title), CString());
+        rows.addPlainRow(translatedInMainWindow(row.title), CString());
     }
 }
 
 void MAlgebra1Catalogue::buildKeywordIndex(QList<MTopicGroup*>& groups) const
 {
     for (const Keyword& keyword : kKeywords) {
-        auto* group = new MTopicGroup(translated(keyword.title), CString(keyword.className));
+        auto* group = new MTopicGroup(translatedInMainWindow(keyword.title), CString(keyword.className));
         for (const Topic& entry : keyword.entries)
-            group->addTopic(translated(entry.title), CString(entry.className));
+            group->addTopic(translatedInMainWindow(entry.title), CString(entry.className));
         groups.append(group);
     }
 }

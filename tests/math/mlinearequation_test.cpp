@@ -236,6 +236,31 @@ TEST(MLinearInequalityTest, RelationCodes)
         EXPECT_EQ(mirrorRelationCode(m.in), m.out) << m.in;
 }
 
+// The point test is exact: its products are formed in 64 bits, so a sum that
+// passes the int range by 2^32 is not taken for c.
+TEST(MLinearEquationTest, WholePointsLieOnALineOnlyWhereTheyMeetItExactly)
+{
+    const struct
+    {
+        MLinearEquation line;
+        int x;
+        int y;
+        bool on;
+    } cases[] = {
+        { MLinearEquation(2, 3, 12, 0), 3, 2, true },
+        { MLinearEquation(2, 3, 12, 0), 2, 3, false },
+        { MLinearEquation(1, 0, -4, 0), -4, 1000, true },
+        { MLinearEquation(0, 1, 7, 0), -9, 7, true },
+        { MLinearEquation(), 5, -5, true },
+        { MLinearEquation(50000, 50000, 100000, 0), 50000, -49998, true },
+        { MLinearEquation(65536, 1, 100000, 0), 65536, 100000, false },
+        { MLinearEquation(65536, 1, 100000, 0), 0, 100000, true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(liesOn(c.line, c.x, c.y), c.on) << c.line.a() << " " << c.line.b() << " " << c.line.c() << " at "
+                                                  << c.x << ", " << c.y;
+}
+
 TEST(MLinearEquationTest, ArchiveRecordsRoundTripAndRefuseNewerVersions)
 {
     const MLinearEquation line(3, -7, 11, 0);

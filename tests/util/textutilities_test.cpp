@@ -21,6 +21,27 @@ TEST(TextUtilitiesTest, CharacterClasses)
     EXPECT_FALSE(isAllLetters("ab c"));
 }
 
+// A UTF-16 character is an ASCII letter as its byte would be, and no
+// character past 0x7f is one, not even one whose low byte is a letter.
+TEST(TextUtilitiesTest, AsciiLettersOfUtf16Characters)
+{
+    const struct
+    {
+        ushort code;
+        bool letter;
+    } cases[] = {
+        { 'a', true },    { 'z', true },    { 'A', true },     { 'Z', true },     { '@', false },
+        { '[', false },   { '`', false },   { '{', false },    { '5', false },    { 0x00E9, false },
+        { 0x03B1, false }, { 0x0141, false }, { 0x0161, false }, { 0xFF21, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(isAsciiLetter(QChar(c.code)), c.letter);
+        if (c.code <= 0x7f)
+            EXPECT_EQ(isAsciiLetter(char(c.code)), c.letter);
+    }
+}
+
 TEST(TextUtilitiesTest, BufferEdits)
 {
     char buffer[16] = "abcd";

@@ -60,16 +60,10 @@ constexpr int kMaxChoiceDraws = 200;
 
 const char* const kFormatSuffixes[] = { " with Integers", " with Fractions", " with Decimals" };
 
-// The value's integer part, for the bounds and the signature.
-int truncated(double v)
-{
-    return truncToInt(std::trunc(v));
-}
-
 bool outsideBounds(double v, int lo, int hi)
 {
-    return truncated(v) > kAnswerRangeFactor * hi || std::fabs(v) < kSmallestAnswer
-        || truncated(v) < -kAnswerRangeFactor * std::abs(lo);
+    return truncToInt(v) > kAnswerRangeFactor * hi || std::fabs(v) < kSmallestAnswer
+        || truncToInt(v) < -kAnswerRangeFactor * std::abs(lo);
 }
 
 } // namespace
@@ -166,7 +160,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
             sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
         }
         body.append(MMathObject(E));
-        sixth = truncated(v);
+        sixth = truncToInt(v);
     } else {
         MExpression X, x0, Y, y0, Z, z0;
         build.chooseVariables(X, x0, Y, y0, Z, z0);
@@ -216,7 +210,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
     double answerValue = 0;
     if (!A.evaluate(&answerValue))
         sound = false;
-    question->setSignature(kSignatureCode, truncated(answerValue), E.getKind(), E.getFirstNonTermKind(),
+    question->setSignature(kSignatureCode, truncToInt(answerValue), E.getKind(), E.getFirstNonTermKind(),
                            E.getFirstNonTermChildKind(), sixth, 0);
     question->setInstruction(CString(mode == 0 ? "Evaluate: " : "Evaluate using the values given: "), true);
     question->setChoiceObject(0, MMathObject(A), true);

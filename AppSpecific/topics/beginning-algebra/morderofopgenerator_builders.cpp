@@ -20,6 +20,7 @@
 
 #include "topicsupport/topicexpressions.h"
 
+#include "math/expressionvalues.h"
 #include "math/mrandomnumber.h"
 #include "math/msimplifymode.h"
 #include "topicsupport/sizetable.h"
@@ -56,11 +57,6 @@ constexpr int kMaxRedraws = 1000;
 
 const int kLargestNumbers[] = { 4, 6, 10, 15, 20, 30 };
 constexpr int kLargestNumberFallback = 10;
-
-int truncatedValue(const MExpression& e)
-{
-    return truncToInt(std::trunc(topicvalue::orZero(e)));
-}
 
 // A difference puts the factor -1 before a power or a group it subtracts;
 // that factor is the difference's own sign ("x - z²", "-(x - y)"), so its

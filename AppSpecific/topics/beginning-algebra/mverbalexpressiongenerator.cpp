@@ -156,7 +156,7 @@ bool isDivision(int code)
     return code >= 11 && code <= 13;
 }
 
-bool isPower(int code)
+bool isPowerCode(int code)
 {
     return code >= 14 && code <= 17;
 }
@@ -659,7 +659,7 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& 
             phraseCode = code == kSquaredCode ? kCubedCode : kSquaredCode;
             exchanged = false;
         } else if (r == 0) {
-            if (isPower(code)) {
+            if (isPowerCode(code)) {
                 if (valueA != 0)
                     first.text = ordinal(valueA);
                 if (valueB != 0)

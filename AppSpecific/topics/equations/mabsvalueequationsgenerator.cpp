@@ -31,6 +31,7 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "math/expressionvalues.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"

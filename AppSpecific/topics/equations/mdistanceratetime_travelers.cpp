@@ -76,7 +76,7 @@ bool inTenths(double x)
 
 // Approximately, so that a ratio of tenths such as 52.4 / 26.2 counts as the
 // whole number it is.
-bool isWhole(double x)
+bool isNearWhole(double x)
 {
     return approx(x, double(static_cast<long long>(x + (x < 0 ? -0.5 : 0.5))));
 }
@@ -260,8 +260,8 @@ bool MDistanceRateTimeGenerator::Story::drawEqualDistances(double rateLow, doubl
         m_dDistance1 = m_dDistance2 = d;
         m_dRate2 = m_dTime2 > 0 ? d / m_dTime2 : 0;
         accepted = d > 0 && (!decimals || inTenths(d)) && !approx(m_dTime1, m_dTime2)
-            && (decimals ? inTenths(m_dRate2) : isWhole(m_dRate2)) && m_dRate2 >= rateLow && m_dRate2 <= rateHigh
-            && !isWhole(m_dRate2 / m_dRate1) && !isWhole(m_dRate1 / m_dRate2);
+            && (decimals ? inTenths(m_dRate2) : isNearWhole(m_dRate2)) && m_dRate2 >= rateLow
+            && m_dRate2 <= rateHigh && !isNearWhole(m_dRate2 / m_dRate1) && !isNearWhole(m_dRate1 / m_dRate2);
     }
     if (decimals && accepted) {
         // The speed stated in tenths is the one computed with.

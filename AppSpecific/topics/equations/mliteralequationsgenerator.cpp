@@ -85,7 +85,8 @@ const char kDescription[] = "Solving Literal Equations";
 const char kInstruction[] = "Solve each equation for the given variable: ";
 const char kForText[] = " , for ";
 
-MExpression combined(int op, const MExpression& a, const MExpression& b)
+// a op b, op one of the four operations of the fields.
+MExpression joinedBy(int op, const MExpression& a, const MExpression& b)
 {
     MExpression result;
     MExpression* built = nullptr;
@@ -343,7 +344,7 @@ void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, M
     if (operands == kLettersAsTheyAre) {
         if (randomChance(kSwapChance))
             std::swap(a, b);
-        result = combined(op, a, b);
+        result = joinedBy(op, a, b);
         if (op == kProduct || op == kQuotient)
             result.simplify(kSimplifyStandard);
         if (result.classifyProduct() != 0)
@@ -365,7 +366,7 @@ void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, M
             // The operand that came in second.
             (swapped ? a : b) = MExpression(number);
         }
-        result = combined(op, a, b);
+        result = joinedBy(op, a, b);
         result.simplify(op == kSum || op == kDifference ? kSimplifyNormalise : kSimplifyStandard);
     }
     operation = op;

@@ -42,6 +42,7 @@
 #include "foundation/carchive.h"
 #include "geometry/minterval.h"
 #include "geometry/mlinegraph.h"
+#include "math/expressionvalues.h"
 #include "math/mcompoundinequality.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"

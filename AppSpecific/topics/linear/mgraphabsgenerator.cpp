@@ -64,7 +64,8 @@ const char kDirections[] = "Graph each equation.";
 const char kDescription[] = "Graphing Absolute Value Equations";
 const char kInstruction[] = "Graph: ";
 
-void plotCurve(MGeometryGraph& graph, const MExpression& f, int colour)
+// f in the given colour, its marks blue, at the fine plotting step.
+void plotInColour(MGeometryGraph& graph, const MExpression& f, int colour)
 {
     graph.plotFunction(&f, colour, kBlue, MCurveOptions().step(kPlotStep));
 }
@@ -72,7 +73,7 @@ void plotCurve(MGeometryGraph& graph, const MExpression& f, int colour)
 MGeometryGraph curveChoiceGraph(const MExpression& f)
 {
     MGeometryGraph graph = linearplane::squarePlane(kPlaneRange, kChoiceSide);
-    plotCurve(graph, f, kBlue);
+    plotInColour(graph, f, kBlue);
     return graph;
 }
 
@@ -159,7 +160,7 @@ MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
         question->setWorkShape(work);
         // The overlay holds the curve alone, drawn over the blank plane.
         work.deleteAllElements();
-        plotCurve(work, right, kRed);
+        plotInColour(work, right, kRed);
         question->setAnswerShape(work);
     }
     MMathList body{ MMathObject(equation) };

@@ -29,6 +29,7 @@
 #include "foundation/carchive.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mpointelement.h"
+#include "math/expressionvalues.h"
 #include "math/mequation.h"
 #include "math/mlinearequation.h"
 #include "math/mmathlist.h"

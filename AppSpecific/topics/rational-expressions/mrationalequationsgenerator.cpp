@@ -93,7 +93,8 @@ int commonDegree(const MExpression& a, const MExpression& b)
     return common ? degreeOf(*common) : 0;
 }
 
-bool isQuotient(const MExpression& e)
+// Any quotient node, whatever its count of children.
+bool isQuotientKind(const MExpression& e)
 {
     return e.kind() == kExpressionQuotient;
 }
@@ -339,7 +340,7 @@ bool EquationDraw::makeEquation(MEquation& equation, MSolutionSet& solutions, in
         bool letters = false;
         for (int i = 0; i < 3; ++i) {
             f[i] = standard(topicexpr::quotient(topicexpr::product(*numerators[i], *multipliers[i]), common));
-            quotients += isQuotient(f[i]) ? 1 : 0;
+            quotients += isQuotientKind(f[i]) ? 1 : 0;
             letters = letters || f[i].countVariables(false, false) > 0;
         }
         if (quotients < 2 || (o.includeNoDenominator == 0 && quotients < 3) || !letters)

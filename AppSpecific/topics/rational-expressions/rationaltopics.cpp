@@ -46,7 +46,7 @@ const MExpression* expressionOf(const MMathObject* o)
     return o && o->type() == kMathObjectExpression ? static_cast<const MExpression*>(o->getObject()) : nullptr;
 }
 
-const MSolutionSet* setOf(const MMathObject* o)
+const MSolutionSet* solutionSetOf(const MMathObject* o)
 {
     return o && o->type() == kMathObjectSolutionSet ? static_cast<const MSolutionSet*>(o->getObject()) : nullptr;
 }
@@ -177,8 +177,8 @@ bool sameChoice(const MMathList& a, const MMathList& b)
         if (const MExpression* e = expressionOf(x)) {
             if (!sameValue(*e, *expressionOf(y)))
                 return false;
-        } else if (const MSolutionSet* s = setOf(x)) {
-            if (!sameSet(*s, *setOf(y)))
+        } else if (const MSolutionSet* s = solutionSetOf(x)) {
+            if (!sameSet(*s, *solutionSetOf(y)))
                 return false;
         } else if (!x->isEqual(*y)) {
             return false;

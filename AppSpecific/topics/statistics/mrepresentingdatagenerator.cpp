@@ -93,7 +93,7 @@ const char* const kTitles[4] = {
 const char* const kSizeWords[3] = { "Small", "Medium", "Large" };
 
 // A radio index outside its group reads as the field's default.
-int inRange(qint32 value, int last, int fallback)
+int indexOrFallback(qint32 value, int last, int fallback)
 {
     return value >= 0 && value <= last ? value : fallback;
 }
@@ -102,9 +102,9 @@ MRepresentingDataFields effectiveFields(const MRepresentingDataFields& fields)
 {
     const MRepresentingDataFields defaults;
     MRepresentingDataFields o = fields;
-    o.m_nDataSize = inRange(fields.m_nDataSize, 2, defaults.m_nDataSize);
-    o.m_nPlotType = inRange(fields.m_nPlotType, G::kHistogram, defaults.m_nPlotType);
-    o.m_nPresentation = inRange(fields.m_nPresentation, 2, defaults.m_nPresentation);
+    o.m_nDataSize = indexOrFallback(fields.m_nDataSize, 2, defaults.m_nDataSize);
+    o.m_nPlotType = indexOrFallback(fields.m_nPlotType, G::kHistogram, defaults.m_nPlotType);
+    o.m_nPresentation = indexOrFallback(fields.m_nPresentation, 2, defaults.m_nPresentation);
     return o;
 }
 

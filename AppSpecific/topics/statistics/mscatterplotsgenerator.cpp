@@ -106,14 +106,11 @@ const char kFitSentence[] = "Find the slope-intercept form of the equation of th
 using statisticstext::textLine;
 
 // Lower-cases the letters A to Z only: "r²" keeps its bytes.
-CString asciiLower(const CString& text)
+CString withLowerCaseAsciiLetters(const CString& text)
 {
-    QByteArray bytes(text.constData(), text.getLength());
-    for (char& c : bytes) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return CString(bytes);
+    CString lowered(text);
+    lowered.makeLower();
+    return lowered;
 }
 
 // A line of one figure, copied once: the list's own copy of an object would
@@ -192,10 +189,10 @@ CString MScatterPlotsGenerator::directionsFor(const MScatterPlotsFields& fields)
             d += " the relationship as linear, quadratic, or exponential.";
             if (!fit.isEmpty()) {
                 d += "  Also ";
-                d += asciiLower(fit);
+                d += withLowerCaseAsciiLetters(fit);
             }
         } else {
-            d += f.describeCorrelation ? asciiLower(fit) : fit;
+            d += f.describeCorrelation ? withLowerCaseAsciiLetters(fit) : fit;
         }
     }
     return d;

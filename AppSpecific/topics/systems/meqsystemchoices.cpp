@@ -35,12 +35,6 @@ constexpr int kChoicesMade = 5;
 const int kRangesOfSize[] = { 4, 6, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kRangeFallback = 13;
 
-// Whether the point satisfies the line a x + b y = c.
-bool liesOn(const MLinearEquation& line, int x, int y)
-{
-    return qint64(line.a()) * x + qint64(line.b()) * y == qint64(line.c());
-}
-
 } // namespace
 
 MMathObject systemAnswerObject(int kind, int x0, int y0, bool xOnly)

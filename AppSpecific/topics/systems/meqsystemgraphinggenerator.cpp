@@ -79,7 +79,9 @@ MEquation inFormOrStandard(const MLinearEquation& line, int form)
     }
 }
 
-int integerOf(const MExpression& e)
+// The integer e holds as an exact integer term (0 where getIntegerExact
+// leaves the value alone).
+int exactIntegerOrZero(const MExpression& e)
 {
     int value = 0;
     e.getIntegerExact(value);
@@ -148,8 +150,8 @@ MQuestion* MEqSystemGraphingGenerator::makeQuestion(const MEqSystemGraphingField
     MOrderedPair solution;
     system.sound = makeRandomLinePair(system.line1, system.line2, system.kind, solution, parallelChance,
                                       sameLineChance, kAxisLineChance, kPointsOnYAxis, range, kMinimumAngle);
-    system.x0 = integerOf(solution.first());
-    system.y0 = integerOf(solution.second());
+    system.x0 = exactIntegerOrZero(solution.first());
+    system.y0 = exactIntegerOrZero(solution.second());
     system.shown1 = inFormOrStandard(system.line1, form);
     system.shown2 = inFormOrStandard(system.line2, form);
     system.specialCases = o->p_bIncludeSpecialCases != 0;

@@ -64,7 +64,7 @@ CString quantity(double n, const Item& item)
     return text;
 }
 
-CString label(const char* word)
+CString withColon(const char* word)
 {
     return CString(word) + ":";
 }
@@ -262,8 +262,8 @@ bool MEqSystemWordsProblem::makeFundraiserProblem(int* signature)
     if (m_dValue2 < m_dValue1)
         std::swap(m_dValue1, m_dValue2);
     m_bMoney1 = m_bMoney2 = 1;
-    m_strLabel1 = label(item1.singular);
-    m_strLabel2 = label(item2.singular);
+    m_strLabel1 = withColon(item1.singular);
+    m_strLabel2 = withColon(item2.singular);
     const int n = sizeLimit();
     const bool solvable = makeCoefficients(1, n, 1, n, 1);
 
@@ -311,8 +311,8 @@ bool MEqSystemWordsProblem::makeLandscapingProblem(int* signature)
     m_dValue1 = randomInRange(2.4, 12);
     m_dValue2 = randomInRange(2.4, 12);
     m_bMoney1 = m_bMoney2 = 1;
-    m_strLabel1 = label(first.item.singular);
-    m_strLabel2 = label(second.item.singular);
+    m_strLabel1 = withColon(first.item.singular);
+    m_strLabel2 = withColon(second.item.singular);
     const int n = sizeLimit();
     const bool solvable = makeCoefficients(1, n, 1, n, 1);
 
@@ -356,8 +356,8 @@ bool MEqSystemWordsProblem::makeTicketsProblem(int* signature)
     m_dValue1 = randomInRange(3, 15);
     m_dValue2 = randomInRange(3, 15);
     m_bMoney1 = m_bMoney2 = 1;
-    m_strLabel1 = label(first.item.singular);
-    m_strLabel2 = label(second.item.singular);
+    m_strLabel1 = withColon(first.item.singular);
+    m_strLabel2 = withColon(second.item.singular);
     const int n = sizeLimit();
     const bool solvable = makeCoefficients(1, n, 1, n, 1);
 
@@ -470,8 +470,8 @@ bool MEqSystemWordsProblem::makeRoundTripProblem(int* signature)
     const char* medium = boat ? "water" : "air";
     const char* agent = boat ? "current" : "wind";
     m_strUnit1 = m_strUnit2 = "mph";
-    m_strLabel1 = label(vehicle);
-    m_strLabel2 = label(agent);
+    m_strLabel1 = withColon(vehicle);
+    m_strLabel2 = withColon(agent);
 
     m_strProblem = formatted("A %s traveled %g miles %s and back.  ", vehicle, distance, c(direction));
     if (!boat)

@@ -33,7 +33,9 @@ void addPlaces(QList<int>& places, int count)
         places.insert(at, count);
 }
 
-void readNumbers(const MExpression& e, MPrintedNumbers& numbers)
+// Adds the forms of the numbers that e prints (places, fractions, mixed
+// numbers, roots, quotients) to numbers.
+void addPrintedNumbers(const MExpression& e, MPrintedNumbers& numbers)
 {
     switch (e.kind()) {
     case kExpressionTerm: {
@@ -60,7 +62,7 @@ void readNumbers(const MExpression& e, MPrintedNumbers& numbers)
         break;
     }
     for (int k = 0; k < e.childCount(); ++k)
-        readNumbers(e.child(k), numbers);
+        addPrintedNumbers(e.child(k), numbers);
 }
 
 int mostPlaces(const MPrintedNumbers& numbers)
@@ -112,7 +114,7 @@ void MPrintedNumbers::add(const MPrintedNumbers& other)
 MPrintedNumbers printedNumbers(const MExpression& e)
 {
     MPrintedNumbers numbers;
-    readNumbers(e, numbers);
+    addPrintedNumbers(e, numbers);
     return numbers;
 }
 

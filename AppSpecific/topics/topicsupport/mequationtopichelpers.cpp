@@ -7,7 +7,6 @@
 #include "math/msolutionset.h"
 #include "topicsupport/choiceforms.h"
 #include "util/mloadingfutureversionexception.h"
-#include "util/numerichelpers.h"
 
 #include <QVector>
 
@@ -26,14 +25,6 @@ void allowAllWhenNone(qint32* const* flags, int count)
         any = any || *flags[i] != 0;
     for (int i = 0; i < count; ++i)
         *flags[i] = !any || *flags[i] != 0 ? 1 : 0;
-}
-
-int valueTimes1000(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v))
-        return 0;
-    return truncToInt(std::trunc(v * 1000));
 }
 
 MMathObject singleSolutionObject(const MExpression& value, bool asDecimal)

@@ -23,9 +23,6 @@ int optionInRange(int value, int lo, int hi, int fallback);
 // Every flag becomes 0 or 1.
 void allowAllWhenNone(qint32* const* flags, int count);
 
-// The value times 1000, truncated toward zero; 0 without a value.
-int valueTimes1000(const MExpression& e);
-
 // A solution set holding the one value, as a math object; as a decimal when asked.
 MMathObject singleSolutionObject(const MExpression& value, bool asDecimal = false);
 

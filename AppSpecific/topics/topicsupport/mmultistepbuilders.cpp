@@ -80,7 +80,7 @@ void addConstantSide(MExpression& right, const MExpression& e)
     right.simplify(kSimplifyTidyTerms);
 }
 
-bool isZero(const MExpression& e)
+bool isIntegerZero(const MExpression& e)
 {
     return e.equalsInteger(0);
 }
@@ -150,7 +150,7 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
         const MExpression o = simplifiedDifference(left, right);
         const bool hasVariable = o.hasVariables(false);
         if (!hasVariable && special) {
-            const bool zero = isZero(o);
+            const bool zero = isIntegerZero(o);
             if (noSolution) {
                 if (zero) {
                     right.addInPlace(randomNumber(-n, n, kind, true));
@@ -307,7 +307,7 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
             }
             if (!paired)
                 return false;
-            const bool zero = isZero(c);
+            const bool zero = isIntegerZero(c);
             if (noSolution && zero) {
                 right.addInPlace(randomNumber(-n, n, kind, true));
                 right.simplify(kSimplifyNormalise);

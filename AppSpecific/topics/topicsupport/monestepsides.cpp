@@ -11,6 +11,7 @@
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/topicexpressions.h"
 
+#include "math/expressionvalues.h"
 #include "math/mexpression.h"
 #include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"

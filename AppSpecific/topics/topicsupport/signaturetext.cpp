@@ -6,6 +6,7 @@
 #include "signaturetext.h"
 
 #include "math/mexpression.h"
+#include "util/textutilities.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -28,11 +29,6 @@ const QLatin1String kWords[] = {
     QLatin1String("abs"),    QLatin1String("ln"),
 };
 constexpr QChar kPartSeparator = QChar(0x1F);
-
-bool isAsciiLetter(QChar c)
-{
-    return c.unicode() <= 0x7f && c.isLetter();
-}
 
 QString maskedLetters(QString text)
 {

@@ -12,10 +12,18 @@
 
 #include "foundation/cstring.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
+
+// The translation of a title or a text of the topic list: all of them stand
+// in the translation context "MainWindow".
+inline QString translatedInMainWindow(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
 
 // One entry under a keyword: a title and the generator class it leads to.
 struct MTopicEntry

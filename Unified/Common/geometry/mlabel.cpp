@@ -39,7 +39,7 @@ constexpr double kFingerprintXWeight = 321010;
 // than this share of the run's height (an italic f by about a tenth).
 constexpr int kGlyphOverhangDivisor = 4;
 
-bool isZero(const MVector& v)
+bool isExactZeroVector(const MVector& v)
 {
     return v.x == 0 && v.y == 0;
 }
@@ -301,7 +301,7 @@ void MLabel::rotate(const MPoint& centre, double angle)
     m_position = rotatePointAbout(m_position, centre, angle);
     m_centerPoint = rotatePointAbout(m_centerPoint, centre, angle);
     m_referencePoint = rotatePointAbout(m_referencePoint, centre, angle);
-    if (!isZero(m_offset)) {
+    if (!isExactZeroVector(m_offset)) {
         m_offset = m_offset.rotatedBy(angle);
         chooseAnchor(m_offset.angleDegrees());
     }
@@ -317,7 +317,7 @@ void MLabel::translate(double dx, double dy)
 
 void MLabel::applyTransform(const MSimpleLineSegment& mirror)
 {
-    if (!isZero(m_offset)) {
+    if (!isExactZeroVector(m_offset)) {
         const MPoint a = mirror.reflectPoint(m_position);
         const MPoint b = mirror.reflectPoint(m_position.offsetBy(m_offset));
         m_offset = MVector(a, b);
@@ -332,7 +332,7 @@ void MLabel::applyTransform(const MSimpleLineSegment& mirror)
 template <typename F>
 void MLabel::mapPoints(F&& f)
 {
-    if (!isZero(m_offset)) {
+    if (!isExactZeroVector(m_offset)) {
         const MPoint a = f(m_position);
         const MPoint b = f(m_position.offsetBy(m_offset));
         m_offset = MVector(a, b);

@@ -38,7 +38,7 @@ constexpr int kMaxTurnY = -20;
 // A prism seen along y is tilted by this much to look less flat.
 constexpr double kTiltAfterTurnY = 8;
 
-bool isZero(double angle)
+bool isZeroWithinFuzz(double angle)
 {
     return isApproxEqual(angle, 0, kFuzz);
 }
@@ -77,10 +77,10 @@ MPolygon* MPrism::projectedBase() const
 void MPrism::build(const MPolygon& basePolygon, double height, double angle1, double angle2, const CString& name)
 {
     m_height = height;
-    if (!isZero(angle2)) {
+    if (!isZeroWithinFuzz(angle2)) {
         m_rotationX = 0;
         m_rotationY = angle2;
-    } else if (!isZero(angle1)) {
+    } else if (!isZeroWithinFuzz(angle1)) {
         m_rotationX = angle1;
         m_rotationY = 0;
     } else if (randomChance(kRandomTurnChance)) {
@@ -114,7 +114,7 @@ void MPrism::build(const MPolygon& basePolygon, double height, double angle1, do
         if (isHiddenBaseSide(j))
             setDashedStyle(*bottom->sideAt(j), kHiddenEdgeColour);
     }
-    if (!isZero(m_rotationY))
+    if (!isZeroWithinFuzz(m_rotationY))
         rotate(MPoint(0, 0), kTiltAfterTurnY);
 }
 
@@ -124,7 +124,7 @@ bool MPrism::hiddenWalk(int& s, int& e, int& n) const
     if (!bottom)
         return false;
     n = bottom->sideCount();
-    if (!isZero(m_rotationX)) {
+    if (!isZeroWithinFuzz(m_rotationX)) {
         s = bottom->leftmostVertex();
         e = bottom->rightmostVertex();
     } else {

@@ -1,6 +1,7 @@
 #include "answerhelpers.h"
 
 #include "math/expressionshorthands.h"
+#include "math/expressionvalues.h"
 #include "math/mexpression.h"
 #include "math/morderedpair.h"
 
@@ -16,14 +17,6 @@ namespace {
 MExpression squared(const MExpression& a)
 {
     return power(a, 2);
-}
-
-int truncatedValue(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v) || !isFiniteNumber(v))
-        return 0;
-    return int(std::trunc(qBound(-2147483648.0, v, 2147483647.0)));
 }
 
 void readLeadingCoefficients(const MExpression& e, int* c0, int* c1, int* c2)

@@ -28,6 +28,7 @@
 #include "math/mvariablelist.h"
 
 #include "util/mrandom.h"
+#include "util/numerichelpers.h"
 #include "foundation/scopednesting.h"
 
 #include <algorithm>
@@ -120,15 +121,10 @@ using namespace derivative;
 
 namespace {
 
-bool inRange(int code, int lo, int hi)
-{
-    return code >= lo && code <= hi;
-}
-
 // The codes that the product, quotient and power rules hand to their parts.
 bool passesToParts(int code)
 {
-    return inRange(code, 601, 699);
+    return isInClosedRange(code, 601, 699);
 }
 
 // The nesting of derivative rules on this thread: a tree too deep for the
@@ -403,7 +399,7 @@ MExpression derivative::productDerivative(const MExpression& x, char letter, int
 
     MExpression du;
     MExpression dv;
-    if (inRange(errorCode, 301, 399)) {
+    if (isInClosedRange(errorCode, 301, 399)) {
         // A factor without the letter counts 0 without being differentiated.
         const auto partDerivative = [&](const MExpression& part) {
             return part.countTermsWithVariable(static_cast<unsigned char>(letter)) > 0
@@ -439,7 +435,7 @@ MExpression derivative::productDerivative(const MExpression& x, char letter, int
         result = MExpression(6);
         break;
     default:
-        if (inRange(errorCode, 207, 299) || inRange(errorCode, 307, 399))
+        if (isInClosedRange(errorCode, 207, 299) || isInClosedRange(errorCode, 307, 399))
             result = randomInteger(-10, 10);
         else
             result = sSum(sProduct(u, std::move(dv)), sProduct(std::move(v), std::move(du)));
@@ -455,10 +451,10 @@ MExpression derivative::quotientDerivative(const MExpression& x, char letter, in
     const bool nVaries = n.dependsOn(letter);
     const bool dVaries = d.dependsOn(letter);
     // The codes that reach the one side that depends on the letter.
-    const bool passesToOneSide = inRange(errorCode, 301, 399) || passesToParts(errorCode);
+    const bool passesToOneSide = isInClosedRange(errorCode, 301, 399) || passesToParts(errorCode);
 
     if (!nVaries && !dVaries) {
-        if (inRange(errorCode, 101, 199) || inRange(errorCode, 301, 399))
+        if (isInClosedRange(errorCode, 101, 199) || isInClosedRange(errorCode, 301, 399))
             return randomInteger(-10, 10);
         if (isEquivalentToInteger(d, 0)) {
             MExpression cleared(x);
@@ -512,7 +508,7 @@ MExpression derivative::quotientDerivative(const MExpression& x, char letter, in
                                        : sQuotient(sDifference(std::move(dn), std::move(dd)), dSquared());
         break;
     default:
-        if (inRange(errorCode, 105, 199) || inRange(errorCode, 307, 399) || inRange(errorCode, 606, 699)) {
+        if (isInClosedRange(errorCode, 105, 199) || isInClosedRange(errorCode, 307, 399) || isInClosedRange(errorCode, 606, 699)) {
             result = randomInteger(-10, 10);
         } else if (!dVaries) {
             result = quotient(std::move(dn), d);
@@ -574,7 +570,7 @@ MExpression derivative::powerDerivative(const MExpression& x, char letter, int e
             result = std::move(dm);
             break;
         default:
-            if (inRange(errorCode, 307, 399))
+            if (isInClosedRange(errorCode, 307, 399))
                 result = randomInteger(-10, 10);
             else
                 result = sProduct(sProduct(o, sPower(m, std::move(k))), std::move(dm));
@@ -607,7 +603,7 @@ MExpression derivative::powerDerivative(const MExpression& x, char letter, int e
         result = baseE ? product(p, std::move(dob)) : product(product(p, lnM()), std::move(dob));
         break;
     default:
-        if (inRange(errorCode, 307, 399)) {
+        if (isInClosedRange(errorCode, 307, 399)) {
             result = randomInteger(-10, 10);
         } else if (isEquivalentToInteger(dm, 0)) {
             result = baseE ? product(p, std::move(dob)) : product(product(p, lnM()), std::move(dob));
@@ -626,7 +622,7 @@ MExpression derivative::rootDerivative(const MExpression& x, char letter, int er
     const bool varies = x.child(0).dependsOn(letter) || x.child(1).dependsOn(letter);
     if (!varies && errorCode == 0)
         return MExpression(0);
-    if (!varies && inRange(errorCode, 306, 399))
+    if (!varies && isInClosedRange(errorCode, 306, 399))
         return randomInteger(-10, 10);
     // The root of index n over r^X is r^(X/n), taken by the power rule.
     MExpression radicand(x.child(1));
@@ -645,7 +641,7 @@ MExpression derivative::logDerivative(const MExpression& x, char letter, int err
     const MExpression& v = x.child(1);
     const bool constantBase = isLogConstant(u);
     const bool constantArgument = isLogConstant(v);
-    if (errorCode != 0 && !(constantBase && !constantArgument && inRange(errorCode, 301, 304)))
+    if (errorCode != 0 && !(constantBase && !constantArgument && isInClosedRange(errorCode, 301, 304)))
         return changed(randomInteger(1, 10));
     MExpression du = derivativeOf(u, letter, 0);
     MExpression dv = derivativeOf(v, letter, 0);

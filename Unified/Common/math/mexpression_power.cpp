@@ -9,6 +9,7 @@
 #include "mexpression.h"
 #include "mexpression_powerhelpers.h"
 
+#include "math/mexpression_factorpasses.h"
 #include "math/mnumber.h"
 #include "math/msimplifyoptions.h"
 #include "util/numerichelpers.h"
@@ -96,11 +97,6 @@ MExpression fractionTerm(int p, int q)
 
 namespace {
 
-bool isPower(const MExpression& e)
-{
-    return e.kind() == kExpressionPower && e.childCount() == 2;
-}
-
 // A term without variables (e and pi allowed) with a real coefficient.
 bool isRealConstantLeaf(const MExpression& e)
 {
@@ -175,9 +171,9 @@ void MExpression::simplifyPower(MSimplifyOptions* options)
     reducePowerOfRoot(kResimplifyStandard, options);
     distributePowerOverQuotient(kResimplifyStandard, options);
     bool fits = true;
-    if (isPower(*this) && (!options || options->expandPowersOfSums != 0))
+    if (factorpasses::isPower(*this) && (!options || options->expandPowersOfSums != 0))
         fits = expandMultinomialPower(options);
-    if (isPower(*this) && fits)
+    if (factorpasses::isPower(*this) && fits)
         expandIntegerPower(kResimplifyStandard, options);
     distributePowerOverProduct(kResimplifyStandard, options);
     expandTermPower(kResimplifyStandard, options);
@@ -197,7 +193,7 @@ void MExpression::simplifyPowerAlternative(MSimplifyOptions* options)
     reducePowerOfRoot(kResimplifyAlternative, options);
     if (options && options->extraRules != 0)
         distributePowerOverQuotient(kResimplifyAlternative, options);
-    if (isPower(*this))
+    if (factorpasses::isPower(*this))
         expandIntegerPower(kResimplifyAlternative, options);
     distributePowerOverProduct(kResimplifyAlternative, options);
     expandTermPower(kResimplifyAlternative, options);
@@ -209,7 +205,7 @@ void MExpression::simplifyPowerAlternative(MSimplifyOptions* options)
 
 bool MExpression::simplifyTrivialPower()
 {
-    if (!isPower(*this))
+    if (!factorpasses::isPower(*this))
         return false;
     const MExpression& base = child(0);
     const MExpression& exponent = child(1);
@@ -243,7 +239,7 @@ bool MExpression::simplifyTrivialPower()
 
 void MExpression::mergeNestedPowers(MSimplifyOptions* options)
 {
-    if (!isPower(*this) || !isPower(child(0)))
+    if (!factorpasses::isPower(*this) || !factorpasses::isPower(child(0)))
         return;
     // The inner power becomes the product m n; its base moves up.
     MExpression* inner = m_children.at(0);
@@ -291,7 +287,7 @@ bool MExpression::evaluateConstantPower()
 {
     if (evaluateDecimalPowerOrLog())
         return true;
-    if (!isPower(*this))
+    if (!factorpasses::isPower(*this))
         return false;
     int b = 0;
     int n = 0;
@@ -311,7 +307,7 @@ bool MExpression::evaluateConstantPower()
 
 bool MExpression::dropEvenAbsolutePower()
 {
-    if (!isPower(*this) || child(0).kind() != kExpressionAbsoluteValue || child(0).childCount() != 1)
+    if (!factorpasses::isPower(*this) || child(0).kind() != kExpressionAbsoluteValue || child(0).childCount() != 1)
         return false;
     int n = 0;
     if (!integerOf(child(1), n) || n <= 0 || n % 2 != 0)
@@ -327,7 +323,7 @@ bool MExpression::dropEvenAbsolutePower()
 
 bool MExpression::cancelPowerOfLog()
 {
-    if (!isPower(*this) || child(1).kind() != kExpressionLog || child(1).childCount() != 2)
+    if (!factorpasses::isPower(*this) || child(1).kind() != kExpressionLog || child(1).childCount() != 2)
         return false;
     if (!child(0).isEquivalentTo(child(1).child(0)))
         return false;
@@ -341,7 +337,7 @@ int MExpression::fractionalPowerToRoot(int selector, MSimplifyOptions* options)
 {
     if (options && options->rationalExponentsAsRoots == 0)
         return 1;
-    if (!isPower(*this))
+    if (!factorpasses::isPower(*this))
         return 0;
     child(1).splitFractionCoefficients();
     int p = 0;
@@ -359,7 +355,7 @@ int MExpression::fractionalPowerToRoot(int selector, MSimplifyOptions* options)
 
 void MExpression::reducePowerOfRoot(int selector, MSimplifyOptions* options)
 {
-    if (!isPower(*this) || child(0).kind() != kExpressionRoot || child(0).childCount() != 2)
+    if (!factorpasses::isPower(*this) || child(0).kind() != kExpressionRoot || child(0).childCount() != 2)
         return;
     MExpression& m = child(1);
     MExpression& n = child(0).child(0);
@@ -392,7 +388,7 @@ void MExpression::reducePowerOfRoot(int selector, MSimplifyOptions* options)
 
 void MExpression::distributePowerOverQuotient(int mode, MSimplifyOptions* options)
 {
-    if (!isPower(*this) || child(0).kind() != kExpressionQuotient || child(0).childCount() != 2)
+    if (!factorpasses::isPower(*this) || child(0).kind() != kExpressionQuotient || child(0).childCount() != 2)
         return;
     MExpression exponent(child(1));
     MExpression p(child(0).child(0));
@@ -409,7 +405,7 @@ void MExpression::distributePowerOverQuotient(int mode, MSimplifyOptions* option
 
 void MExpression::distributePowerOverProduct(int selector, MSimplifyOptions* options)
 {
-    if (!options || options->distributePowerOverProduct == 0 || !isPower(*this)
+    if (!options || options->distributePowerOverProduct == 0 || !factorpasses::isPower(*this)
         || child(0).kind() != kExpressionProduct)
         return;
     const MExpression exponent(child(1));
@@ -424,7 +420,8 @@ void MExpression::distributePowerOverProduct(int selector, MSimplifyOptions* opt
 
 void MExpression::expandTermPower(int selector, MSimplifyOptions* options)
 {
-    if (!options || options->distributePowerOverTerm == 0 || !isPower(*this) || child(0).kind() != kExpressionTerm)
+    if (!options || options->distributePowerOverTerm == 0 || !factorpasses::isPower(*this)
+        || child(0).kind() != kExpressionTerm)
         return;
     MTerm base(child(0).term());
     base.simplify(kSimplifySmallest);
@@ -440,7 +437,7 @@ void MExpression::expandTermPower(int selector, MSimplifyOptions* options)
 
 int MExpression::invertNegativeExponent(int mode, MSimplifyOptions* options)
 {
-    if (!isPower(*this) || !hasNegativeExponent())
+    if (!factorpasses::isPower(*this) || !hasNegativeExponent())
         return 0;
     negateInPlace(child(1));
     markChanged();
@@ -496,7 +493,7 @@ void MExpression::rootToPower(int mode, MSimplifyOptions* options)
     const MExpression& radicand = child(1);
     MExpression base;
     MExpression exponent;
-    if (isPower(radicand)) {
+    if (factorpasses::isPower(radicand)) {
         base = radicand.child(0);
         exponent = radicand.child(1);
         exponent.multiplyInPlace(MExpression(kExpressionQuotient, MExpression(1), index));
@@ -541,7 +538,7 @@ void MExpression::rootsToPowers(int mode, MSimplifyOptions* options, bool onlyWi
 
 void MExpression::powerToRoot()
 {
-    if (!isPower(*this) || child(1).kind() != kExpressionQuotient || child(1).childCount() != 2)
+    if (!factorpasses::isPower(*this) || child(1).kind() != kExpressionQuotient || child(1).childCount() != 2)
         return;
     MExpression* base = m_children.at(0);
     MExpression* exponent = m_children.at(1);

@@ -148,7 +148,8 @@ const DivisorStep kOddSteps[] = {
     { 3011753745LL, 640 }
 };
 
-bool inRange(Wide v)
+// Within the accepted coefficient range, -kLimit to kLimit.
+bool isWithinCoefficientLimit(Wide v)
 {
     return v >= -MIntegerPolynomial::kLimit && v <= MIntegerPolynomial::kLimit;
 }
@@ -303,7 +304,7 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& expression, int minimu
     for (size_t k = 0; k < terms.size(); ++k) {
         const int d = terms[k]->getDegree(false);
         const Wide sum = Wide(m_coefficients[d]) + values[k];
-        if (!inRange(sum)) {
+        if (!isWithinCoefficientLimit(sum)) {
             allocate(0);
             return;
         }
@@ -396,7 +397,7 @@ bool MIntegerPolynomial::evaluate(int x, int& out) const
     Wide acc = m_coefficients[m_degree];
     for (int k = m_degree - 1; k >= 0; --k) {
         acc = acc * x + m_coefficients[k];
-        if (!inRange(acc))
+        if (!isWithinCoefficientLimit(acc))
             return false;
     }
     out = int(acc);
@@ -438,7 +439,7 @@ bool MIntegerPolynomial::isDivisibleBy(int a, int b) const
         if (t % a != 0)
             return false;
         q = t / a;
-        if (!inRange(q))
+        if (!isWithinCoefficientLimit(q))
             return false;
     }
     return q == 0;
@@ -453,7 +454,7 @@ MIntegerPolynomial* MIntegerPolynomial::divideBy(int a, int b)
     Wide v = m_coefficients[m_degree];
     for (int k = m_degree; k >= 1; --k) {
         const Wide u = v / a;
-        if (!inRange(u)) {
+        if (!isWithinCoefficientLimit(u)) {
             reportQuotientOutOfRange();
             return nullptr;
         }
@@ -476,7 +477,7 @@ bool MIntegerPolynomial::isDivisibleByQuadratic(int a, int b, int c) const
         if (top % a != 0)
             return false;
         const Wide q = top / a;
-        if (!inRange(q))
+        if (!isWithinCoefficientLimit(q))
             return false;
         top = next - Wide(b) * q;
         next = Wide(m_coefficients[t - 2]) - Wide(c) * q;
@@ -494,7 +495,7 @@ MIntegerPolynomial* MIntegerPolynomial::divideByQuadratic(int a, int b, int c)
     Wide next = m_coefficients[m_degree - 1];
     for (int t = m_degree; t >= 2; --t) {
         const Wide q = top / a;
-        if (!inRange(q)) {
+        if (!isWithinCoefficientLimit(q)) {
             reportQuotientOutOfRange();
             return nullptr;
         }
@@ -599,7 +600,7 @@ bool MIntegerPolynomial::findQuadraticFactors(CPtrList& list, bool allowLinearTe
                 const qint64 beta = twoBeta / 2;
                 if (m_coefficients[m_degree] % alpha != 0 || (!allowLinearTerm && beta != 0))
                     continue;
-                if (!inRange(alpha) || !inRange(beta) || !inRange(gamma))
+                if (!isWithinCoefficientLimit(alpha) || !isWithinCoefficientLimit(beta) || !isWithinCoefficientLimit(gamma))
                     continue;
                 while (MIntegerPolynomial* f = divideByQuadratic(int(alpha), int(beta), int(gamma))) {
                     list.addTail(f);

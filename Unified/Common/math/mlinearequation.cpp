@@ -103,6 +103,11 @@ int mirrorRelationCode(int code)
     }
 }
 
+bool liesOn(const MLinearEquation& line, int x, int y)
+{
+    return qint64(line.a()) * x + qint64(line.b()) * y == qint64(line.c());
+}
+
 // ---- MLinearEquation: construction ---------------------------------------
 
 MLinearEquation::MLinearEquation() : m_a(0), m_b(0), m_c(0) {}

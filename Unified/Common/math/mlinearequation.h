@@ -138,3 +138,5 @@ private:
 
 // < and > exchanged, <= and >= exchanged; any other code gives 80.
 int mirrorRelationCode(int code);
+// Whether the point (x, y) satisfies a x + b y = c exactly (in 64 bits).
+bool liesOn(const MLinearEquation& line, int x, int y);

@@ -53,11 +53,6 @@ MLinearEquation lineThrough(const IntPoint& p, const IntPoint& q)
     return MLinearEquation(p.toPair(), q.toPair());
 }
 
-bool liesOn(const MLinearEquation& line, const IntPoint& p)
-{
-    return qint64(line.a()) * p.x + qint64(line.b()) * p.y == qint64(line.c());
-}
-
 // The angle of a line to the x-axis in whole degrees, truncated toward zero.
 int lineAngle(const MLinearEquation& line)
 {
@@ -183,7 +178,7 @@ bool makeRandomLinePair(MLinearEquation& line1, MLinearEquation& line2, int& kin
         if (parallel) {
             const MLinearEquation first = lineThrough(a, s);
             // B on the first line would make the "parallel" lines one line.
-            if (liesOn(first, b))
+            if (liesOn(first, b.x, b.y))
                 continue;
             line1 = first;
             line2 = MLinearEquation(b.toPair(), first.slope());

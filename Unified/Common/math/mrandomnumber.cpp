@@ -3,6 +3,7 @@
 
 #include "mrandomnumber.h"
 
+#include "math/expressionvalues.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -152,15 +153,6 @@ MExpression randomSimpleFraction(int min, int max, bool noZero, int excluded, in
         return simplifiedQuotient(g, c);
     }
     return invalidExpression();
-}
-
-int valueTimes1000(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v))
-        return 0;
-    const double scaled = std::trunc(v * 1000);
-    return int(qBound(double(INT_MIN), scaled, double(INT_MAX)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/carchive.h"
 #include "util/numerichelpers.h"
+#include "util/textutilities.h"
 
 const MTerm kTermZero;
 const MTerm kTermOne(1);
@@ -15,11 +16,6 @@ constexpr char kImaginaryLetter = 'i';
 constexpr int kCodeE = 'e';
 // The hash modulus: the largest prime below 2^32.
 constexpr quint32 kHashModulus = 4294967291u;
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 MTerm simplifiedCopy(const MTerm& t)
 {

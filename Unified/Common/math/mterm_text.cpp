@@ -12,6 +12,7 @@
 #include "math/mmarkuphelpers.h"
 #include "math/mmathobject.h"
 #include "util/syntaxchecks.h"
+#include "util/textutilities.h"
 
 #include <cmath>
 #include <cstring>
@@ -36,11 +37,6 @@ const NamedSymbolText kSymbolNames[] = {
     { "CHI", 23 },     { "PSI", 24 },     { "OMEGA", 25 },    { "BLANK", 26 },
     { "DEGREES", 27 }, { "CAPDELTA", 30 },
 };
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 bool isDigit(char c)
 {

@@ -10,6 +10,7 @@
 #include "questionbuilders.h"
 
 #include "math/expressionshorthands.h"
+#include "math/expressionvalues.h"
 #include "math/mexpression.h"
 #include "math/mrandomnumber.h"
 
@@ -54,14 +55,6 @@ void report(int* slot, int value)
 {
     if (slot)
         *slot = value;
-}
-
-int valueTimes1000(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v))
-        return 0;
-    return int(qBound(double(INT_MIN), std::trunc(v * 1000), double(INT_MAX)));
 }
 
 bool isWhole(const MExpression& e)

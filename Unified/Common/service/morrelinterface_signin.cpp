@@ -68,7 +68,8 @@ int wholeNumber(const QJsonValue& value)
     return int(number);
 }
 
-QString valueText(const QJsonValue& value)
+// A reply value as the message about it quotes it.
+QString jsonValueText(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
@@ -374,7 +375,7 @@ bool MOrrelInterface::readTokenExpiry(const QString& token, QDateTime& expiry, Q
     const QJsonValue exp = claims.value(QStringLiteral("exp"));
     const int seconds = wholeNumber(exp);
     if (seconds < 0) {
-        problem = QStringLiteral("Didn't understand exp value '") + valueText(exp) + QLatin1Char('\'');
+        problem = QStringLiteral("Didn't understand exp value '") + jsonValueText(exp) + QLatin1Char('\'');
         return false;
     }
     expiry = QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000 - 1000, Qt::UTC);

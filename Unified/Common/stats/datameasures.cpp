@@ -13,7 +13,8 @@ constexpr double kOutlierFenceFactor = 1.5;
 // valueGranularity's answer for a value without a granularity.
 constexpr double kNoGranularity = -1;
 
-bool sameValue(double a, double b)
+// Two data values agree but for the noise of their computation.
+bool isApproxSameValue(double a, double b)
 {
     return isApproxEqual(a, b, 4);
 }
@@ -45,7 +46,7 @@ void forEachRun(const QList<double>& sorted, Visit visit)
 {
     int start = 0;
     for (int i = 1; i <= sorted.size(); ++i) {
-        if (i == sorted.size() || !sameValue(sorted.at(i), sorted.at(i - 1))) {
+        if (i == sorted.size() || !isApproxSameValue(sorted.at(i), sorted.at(i - 1))) {
             visit(sorted.at(start), sorted.at(i - 1), i - start);
             start = i;
         }
@@ -57,7 +58,7 @@ int removeSameValues(QList<double>& data, double x, int from)
 {
     int removed = 0;
     for (int i = from; i < data.size();) {
-        if (sameValue(data.at(i), x)) {
+        if (isApproxSameValue(data.at(i), x)) {
             data.removeAt(i);
             ++removed;
         } else {
@@ -185,14 +186,14 @@ double dataGranularity(const QList<double>& data)
 
 bool dataContains(const QList<double>& data, double x)
 {
-    return std::any_of(data.begin(), data.end(), [x](double v) { return sameValue(v, x); });
+    return std::any_of(data.begin(), data.end(), [x](double v) { return isApproxSameValue(v, x); });
 }
 
 int dataCountOf(const QList<double>& data, double x)
 {
     if (data.isEmpty())
         return int(kNoDataValue);
-    return int(std::count_if(data.begin(), data.end(), [x](double v) { return sameValue(v, x); }));
+    return int(std::count_if(data.begin(), data.end(), [x](double v) { return isApproxSameValue(v, x); }));
 }
 
 bool dataAllWhole(const QList<double>& data)
@@ -204,7 +205,7 @@ int dataChangeCount(const QList<double>& data)
 {
     int changes = 0;
     for (int i = 1; i < data.size(); ++i) {
-        if (!sameValue(data.at(i), data.at(i - 1)))
+        if (!isApproxSameValue(data.at(i), data.at(i - 1)))
             ++changes;
     }
     return changes;

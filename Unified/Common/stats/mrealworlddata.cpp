@@ -4,6 +4,7 @@
 #include "mseededtwister.h"
 
 #include "util/mrandom.h"
+#include "util/numerichelpers.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -32,11 +33,6 @@ constexpr int kStrideRatio5 = 5;
 constexpr int kStrideRatio2 = 2;
 // Thinning happens with this chance when the ratio allows it.
 constexpr int kThinningChance = 50;
-
-bool inRange(int id, int first, int last)
-{
-    return id >= first && id <= last;
-}
 
 // The filler of each catalogue id, read by every thread that loads a set.
 struct FillerTable
@@ -310,12 +306,12 @@ bool MRealWorldData::reload()
 
 bool MRealWorldData::isDataSetId(int id)
 {
-    return inRange(id, kFirstCategoricalId, kLastCategoricalId) || inRange(id, kFirstSyntheticId, kLastSyntheticId);
+    return isInClosedRange(id, kFirstCategoricalId, kLastCategoricalId) || isInClosedRange(id, kFirstSyntheticId, kLastSyntheticId);
 }
 
 bool MRealWorldData::isTimeSeriesId(int id)
 {
-    return inRange(id, kFirstSeriesId, kLastSeriesId);
+    return isInClosedRange(id, kFirstSeriesId, kLastSeriesId);
 }
 
 MRealWorldData::Filler MRealWorldData::fillerFor(int id)

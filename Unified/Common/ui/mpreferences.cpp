@@ -6,6 +6,7 @@
 
 #include "math/mnotationstyles.h"
 #include "util/numerichelpers.h"
+#include "util/textutilities.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -15,7 +16,7 @@ namespace {
 
 const char kGroup[] = "Defaults";
 
-QString translated(const char* text, const char* disambiguation = nullptr)
+QString translatedPreference(const char* text, const char* disambiguation = nullptr)
 {
     return QCoreApplication::translate("MPreferences", text, disambiguation);
 }
@@ -68,11 +69,6 @@ const QRegularExpression& letterShape()
     return shape;
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-}
-
 QString versionText()
 {
     MApplication* app = MApplication::instance();
@@ -117,10 +113,10 @@ void MPreferences::setDefaults()
     margins.set(972, 576, 720, 432);
     MApplication* app = MApplication::instance();
     subtitle = app ? app->programInfo().courseNameUtf8() : CString();
-    title = CString(translated("Assignment"));
-    nameLineLabel = CString(translated("Name", "Name of student"));
-    dateLineLabel = CString(translated("Date"));
-    periodLineLabel = CString(translated("Period", "Period of school, ie period 2"));
+    title = CString(translatedPreference("Assignment"));
+    nameLineLabel = CString(translatedPreference("Name", "Name of student"));
+    dateLineLabel = CString(translatedPreference("Date"));
+    periodLineLabel = CString(translatedPreference("Period", "Period of school, ie period 2"));
     additionalLineLabel = CString();
     nameLine = 1;
     dateLine = 1;

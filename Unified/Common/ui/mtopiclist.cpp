@@ -18,7 +18,6 @@
 
 namespace {
 
-const char* const kContext = "MainWindow";
 const char* const kCustomQuestionClass = "MCustomQuestionGenerator";
 const char* const kReadOnlySetClass = "MReadOnlyGenerator";
 const QString kIndent = QStringLiteral("   ");
@@ -34,11 +33,6 @@ constexpr int kMaxClassDepth = 32;
 
 const QColor kMatchTint(245, 245, 255);
 const QColor kNoMatchTint(255, 245, 245);
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 // Every word occurs in the text, ignoring case; no words match everything.
 bool matchesAll(const QString& text, const QStringList& words)
@@ -139,9 +133,9 @@ void MTopicList::fillTopicList(const MTopicCatalogue& catalogue)
     attachIndexLines();
 
     const CString customClass(kCustomQuestionClass);
-    const QString ownQuestion = translated(QT_TRANSLATE_NOOP("MainWindow", "Enter your own question"));
+    const QString ownQuestion = translatedInMainWindow(QT_TRANSLATE_NOOP("MainWindow", "Enter your own question"));
     QListWidgetItem* notice =
-        makeTopicItem(translated(QT_TRANSLATE_NOOP("MainWindow", "No topics match your search terms")), CString());
+        makeTopicItem(translatedInMainWindow(QT_TRANSLATE_NOOP("MainWindow", "No topics match your search terms")), CString());
     notice->setForeground(QColor(Qt::red));
     m_noMatchRows << notice << makeTopicItem(ownQuestion, customClass);
     m_trailingRows << makeTopicItem(QString(), CString()) << makeTopicItem(separatorText(), CString())
@@ -294,7 +288,7 @@ void MTopicList::activateItem(QListWidgetItem* item)
             // A topic of the catalogue that this build does not make.
             askUser(dialogParent(m_listWidget), QMessageBox::Information,
                     application ? application->programInfo().productName() : QString(),
-                    translated(QT_TRANSLATE_NOOP("MainWindow", "This topic is not available in this version.")),
+                    translatedInMainWindow(QT_TRANSLATE_NOOP("MainWindow", "This topic is not available in this version.")),
                     QMessageBox::Ok);
         } else if (application && application->preferences().warnOnHeadingClick) {
             MJustAHeadingDlg notice(dialogParent(m_listWidget));

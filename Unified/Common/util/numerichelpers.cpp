@@ -13,7 +13,7 @@ constexpr double kFractionBias = 0.500001;
 constexpr qint64 kIntMax = INT_MAX;
 
 // Half away from zero without leaving double, for results that may not fit an int.
-double roundHalfAway(double x)
+double roundHalfAwayAsDouble(double x)
 {
     return x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
 }
@@ -101,7 +101,7 @@ double roundToSignificantDigits(double x, int digits)
     const int exponent = e - digits + 1;
     const double p = powInt(10.0, exponent);
     // Rounded in double: with many digits x / p no longer fits an int.
-    return p * roundHalfAway(x / p);
+    return p * roundHalfAwayAsDouble(x / p);
 }
 
 int mulDiv(int a, int b, int c)
@@ -408,6 +408,11 @@ double valueGranularity(double x)
 int signOf(int n)
 {
     return (n > 0) - (n < 0);
+}
+
+bool isInClosedRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
 }
 
 void orderInts(int& a, int& b)

@@ -57,6 +57,8 @@ bool doubleToFraction(double x, int* numerator, int* denominator);
 // Classification.
 double valueGranularity(double x);
 int signOf(int n);
+// low <= value <= high.
+bool isInClosedRange(int value, int low, int high);
 
 // Ordering and bits.
 void orderInts(int& a, int& b);

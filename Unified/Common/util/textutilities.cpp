@@ -45,6 +45,11 @@ bool isAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return c.unicode() <= 0x7f && isAsciiLetter(char(c.unicode()));
+}
+
 bool isDigitChar(char c)
 {
     return c >= '0' && c <= '9';

@@ -6,11 +6,14 @@
 
 #include "foundation/cstring.h"
 
+#include <QChar>
 #include <QUrl>
 
 class CStringArray;
 
 bool isAsciiLetter(char c);
+// The same test on a UTF-16 character: no letter past 0x7f is an ASCII letter.
+bool isAsciiLetter(QChar c);
 bool isDigitChar(char c);
 bool isAllLetters(const CString& text);
 // Buffer edits; the terminator moves with the text. insertCharAt needs room
