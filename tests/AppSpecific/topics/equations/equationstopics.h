@@ -14,7 +14,7 @@
 
 #include "topickit.h"
 #include "topicchecks.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include <QByteArray>
 #include <initializer_list>

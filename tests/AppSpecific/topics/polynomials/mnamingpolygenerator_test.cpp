@@ -4,7 +4,7 @@
 // and the names of the edge cases.
 
 #include "topics/polynomials/mnamingpolygenerator.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 #include "topics/polynomials/mnamingpolyoptions.h"
 
 #include "ui_mnamingpolyoptions.h"

@@ -8,8 +8,8 @@
 #include "topickit.h"
 #include "lookcues.h"
 #include "topicchecks.h"
-#include "AppSpecific/topics/loneanswerform.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "loneanswerform.h"
+#include "topicclasssets.h"
 
 #include "questions/mexpquestion.h"
 #include "topics/algebra1topics.h"
