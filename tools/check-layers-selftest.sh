@@ -65,4 +65,15 @@ line=$(($(wc -l <"$scratch/tree/$target") + 1))
 printf 'target_link_libraries(topics_inequalities PRIVATE topics_equations)\n' >>"$scratch/tree/$target"
 expectFailure "$target:$line: linked library topics_equations belongs to another chapter"
 
+# A header left directly in the topics' test folder fails, naming it, while
+# the chapters' own kit files in their folders pass.
+copyTree
+(cd "$root" && find tests/AppSpecific/topics -mindepth 2 -name '*.h' -print0 | tar -c --null -T - -f -) |
+    tar -x -C "$scratch/tree" -f -
+if ! bash "$scratch/tree/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; then
+    echo "FAIL: the chapters' own kit headers do not pass"; cat "$scratch/out"; exit 1
+fi
+touch "$scratch/tree/tests/AppSpecific/topics/straykitrules.h"
+expectFailure "tests/AppSpecific/topics/straykitrules.h: a test header lies loose"
+
 echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include and cross-chapter include and link"
