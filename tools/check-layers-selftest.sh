@@ -91,4 +91,15 @@ if ! bash "$scratch/tree/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 
     echo "FAIL: a declaration or an adapter of a description counts as one"; cat "$scratch/out"; exit 1
 fi
 
-echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include, cross-chapter include and link, and a chapter's test file describing its topic"
+# A header left directly in the topics' test folder fails, naming it, while
+# the chapters' own kit files in their folders pass.
+copyTree
+(cd "$root" && find tests/AppSpecific/topics -mindepth 2 -name '*.h' -print0 | tar -c --null -T - -f -) |
+    tar -x -C "$scratch/tree" -f -
+if ! bash "$scratch/tree/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; then
+    echo "FAIL: the chapters' own kit headers do not pass"; cat "$scratch/out"; exit 1
+fi
+touch "$scratch/tree/tests/AppSpecific/topics/straykitrules.h"
+expectFailure "tests/AppSpecific/topics/straykitrules.h: a test header lies loose"
+
+echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include, cross-chapter include and link, a chapter's test file describing its topic, and a header loose beside the chapters' test folders"

@@ -235,4 +235,20 @@ END { exit failed }
     fi
     echo "check-layers: every chapter's test files leave their topics' kit descriptions to the chapter's kit file"
 fi
+
+# The topic kit's parts live in its library, tests/support/topickit/: a
+# header directly in tests/AppSpecific/topics/, beside the chapters' test
+# folders, is a kit part gone astray. A chapter's own kit files
+# (<chapter>/<chapter>topics.h) lie in its folder and pass.
+if [ -d tests/AppSpecific/topics ]; then
+    mapfile -t loose < <(find tests/AppSpecific/topics -maxdepth 1 -type f -name '*.h' | LC_ALL=C sort)
+    if [ "${#loose[@]}" -gt 0 ]; then
+        for header in "${loose[@]}"; do
+            echo "$header: a test header lies loose beside the chapters' folders; the topic kit's parts belong in tests/support/topickit/"
+        done
+        echo "check-layers: loose kit headers found" >&2
+        exit 1
+    fi
+fi
+
 echo "check-layers: every include and link runs downward, every bare include names a header beside its file, no chapter reaches into another"

@@ -77,4 +77,36 @@ TEST(FixtureTopicTest, OptionsFormHoldsTheCommonControls)
     EXPECT_NE(dialog->findChild<QPushButton*>(QStringLiteral("addContinue")), nullptr);
 }
 
+// The options record closes the set's stored form: its version, then the
+// four options as ints in their stored order. A record cut inside its last
+// option, or of a later version, leaves the options of the set it is read
+// into as they were.
+TEST(FixtureTopicTest, TheOptionsRecordClosesTheStoredFormAndADamagedOneChangesNothing)
+{
+    MFixtureOptions options;
+    options.multipleChoice = false;
+    options.maxAddend = 7;
+    options.distinctLimit = 3;
+    options.invalidFirst = 2;
+    SetPtr<MFixtureSumGenerator> set(newFixtureSet(options));
+    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
+    const QByteArray record = storeWith([](CArchive& ar) {
+        for (qint32 value : { 1, 0, 7, 3, 2 })
+            ar.writeInt32(value);
+    });
+    ASSERT_TRUE(bytes.endsWith(record)) << hexBytes(bytes).constData();
+
+    QByteArray later = bytes;
+    later.replace(bytes.size() - record.size(), 4,
+                  storeWith([](CArchive& ar) { ar.writeInt32(MFixtureSumGenerator::kStoredVersion + 1); }));
+    for (const QByteArray& damaged : { bytes.left(bytes.size() - 2), later }) {
+        SetPtr<MFixtureSumGenerator> into(newFixtureSet());
+        EXPECT_ANY_THROW(loadWith(damaged, [&](CArchive& ar) { into->Serialize(ar); }));
+        EXPECT_EQ(into->m_bMultipleChoice, 1);
+        EXPECT_EQ(into->m_nMaxAddend, 20);
+        EXPECT_EQ(into->m_nDistinctLimit, 0);
+        EXPECT_EQ(into->m_nInvalidFirst, 0);
+    }
+}
+
 }  // namespace fixturetopic_test

@@ -8,6 +8,7 @@
 #include "threadtesting.h"
 
 #include "generators/mregeneratethreadcontroller.h"
+#include "support/archivetesting.h"
 #include "util/mrandom.h"
 
 #include <QLineEdit>
@@ -423,6 +424,34 @@ TEST(RestartGeneratorTest, TheOptionsExchangeQuantityAndFormat)
     bare.updateData(false);
     EXPECT_EQ(bare.m_nNumQuestions, 5);
     EXPECT_EQ(bare.m_nQuestionFormat, 1);
+}
+
+// The options record closes the set's stored form: its version (3, as the
+// topic has always written it), then the question type as an int and
+// rejectAlways as a bool. A record cut inside its last option, or of a
+// later version, leaves the options of the set it is read into as they were.
+TEST(RestartGeneratorTest, TheOptionsRecordClosesTheStoredFormAndADamagedOneChangesNothing)
+{
+    RestartPtr set = newRestartSet();
+    set->setQuestionType(kQuestionFreeResponse);
+    set->rejectAlways = true;
+    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
+    const QByteArray record = storeWith([](CArchive& ar) {
+        ar.writeInt32(3);
+        ar.writeInt32(0);
+        ar.writeBool(true);
+    });
+    ASSERT_TRUE(bytes.endsWith(record)) << hexBytes(bytes).constData();
+
+    QByteArray later = bytes;
+    later.replace(bytes.size() - record.size(), 4, storeWith([](CArchive& ar) { ar.writeInt32(4); }));
+    for (const QByteArray& damaged : { bytes.left(bytes.size() - 1), later }) {
+        RestartPtr into = newRestartSet();
+        into->setQuestionType(kQuestionMultipleChoice);
+        EXPECT_ANY_THROW(loadWith(damaged, [&](CArchive& ar) { into->Serialize(ar); }));
+        EXPECT_TRUE(into->isMultipleChoice());
+        EXPECT_FALSE(into->rejectAlways);
+    }
 }
 
 }  // namespace mrestartgenerator_test

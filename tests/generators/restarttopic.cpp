@@ -2,9 +2,9 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "generators/moptionrecord.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QHBoxLayout>
@@ -62,19 +62,9 @@ void MTestRestartGenerator::dialogToSettings()
 void MTestRestartGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(m_bMultipleChoice);
-        ar.writeBool(rejectAlways);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    ar.readInt32(m_bMultipleChoice);
-    ar.readBool(rejectAlways);
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { m_bMultipleChoice, rejectAlways });
+    if (ar.isLoading())
+        settingsToDialog();
 }
 
 int MTestRestartGenerator::lastAnswer(MRestartBuild& build)

@@ -5,9 +5,9 @@
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mgeneratorshell.h"
+#include "generators/moptionrecord.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 // The set base has no record of its own: the nearest registered ancestor.
@@ -136,21 +136,7 @@ void MFixtureSumGenerator::setQuestionType(int code)
 void MFixtureSumGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(m_bMultipleChoice);
-        ar.writeInt32(m_nMaxAddend);
-        ar.writeInt32(m_nDistinctLimit);
-        ar.writeInt32(m_nInvalidFirst);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    ar.readInt32(m_bMultipleChoice);
-    ar.readInt32(m_nMaxAddend);
-    ar.readInt32(m_nDistinctLimit);
-    ar.readInt32(m_nInvalidFirst);
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { m_bMultipleChoice, m_nMaxAddend, m_nDistinctLimit, m_nInvalidFirst });
+    if (ar.isLoading())
+        settingsToDialog();
 }

@@ -45,6 +45,12 @@
 // The letter rule of letterrule.h holds the worksheet font's letters close
 // to their coefficients and exponents; it looks at the fonts, not at a topic.
 //
+// A topic's own regression cases count with the kit's parts for them:
+// lookcues.h (answers that give themselves away, cues in the looks named),
+// loneanswerform.h (answers alone in their printed form), twinrule.h
+// (twins that must share a signature) and topicclasssets.h (sets of one
+// topic class, with the catalogue's topics registered first).
+//
 // The independent check of the answers, against SymPy, is written once per
 // topic with the line writer of sympyline.h (rules for values, expanded and
 // factored forms, polynomial names, division, cancelling, literal

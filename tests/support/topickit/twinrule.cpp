@@ -20,9 +20,12 @@
 #include "questions/mexpquestion.h"
 #include "util/mrandom.h"
 
+#include <gtest/gtest.h>
+
 #include <QHash>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -179,4 +182,35 @@ MTwinSweep sweepTwins(const MTopicKitTopic& topic, const MTopicOptions& options,
     }
     flushDeferredDeletes();
     return sweep;
+}
+
+void MTwinSignatures::add(const QString& key, const MQuestion& question)
+{
+    const auto found = m_seen.constFind(key);
+    if (found == m_seen.constEnd()) {
+        m_seen.insert(key, question.getSignature());
+        return;
+    }
+    ++m_twins;
+    EXPECT_EQ(found.value(), question.getSignature()) << key.toStdString();
+}
+
+int expectTwinsShareASignature(MGenerator& set, int count)
+{
+    QHash<QString, MQuestionSignature> seen;
+    int twins = 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> made(set.makeQuestion());
+        const auto* q = static_cast<const MExpQuestion*>(made.get());
+        EXPECT_FALSE(q->isRejected());
+        const QString key = canonicalQuestion(*q);
+        const auto found = seen.constFind(key);
+        if (found == seen.constEnd()) {
+            seen.insert(key, q->getSignature());
+            continue;
+        }
+        ++twins;
+        EXPECT_EQ(found.value(), q->getSignature()) << q->getQuestionText().toQString().toStdString();
+    }
+    return twins;
 }

@@ -16,11 +16,15 @@
 
 #include "topickit.h"
 
+#include "questions/mquestion.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class MExpQuestion;
+class MGenerator;
 
 constexpr int kFullTwinSets = 100;
 constexpr int kTwinSetSize = 20;
@@ -44,3 +48,33 @@ struct MTwinSweep
 // multiple choice, even ones free response.
 MTwinSweep sweepTwins(const MTopicKitTopic& topic, const MTopicOptions& options, int sets,
                       unsigned firstSeed = 1);
+
+// Twins by the student's eye in a topic's own regression cases: questions
+// keyed by what a student reads (the body with its letters set aside,
+// factors or points in one order) must share their signature, so that the
+// set's duplicate test refuses the second. A test adds the questions it
+// makes and expects some twins, so that it shows the case at all.
+class MTwinSignatures
+{
+public:
+    // Expects the question to sign like the first one of its key.
+    void add(const QString& key, const MQuestion& question);
+    int twins() const { return m_twins; }
+
+private:
+    QHash<QString, MQuestionSignature> m_seen;
+    int m_twins = 0;
+};
+
+// Questions of a new set of the class on the options, made from the seed
+// and keyed by the kit's printed question (printedQuestionKey): each must
+// sign like the first of its key. The topics are registered first. Returns
+// the twins met.
+int printedTwinsSignAlike(const char* className, const MTopicOptions& options, unsigned seed, int count,
+                          const QString& keptLetters = QString());
+
+// Makes count questions of the set and expects each to be sound and every
+// two that are twins by the canonical question of choicerules.h (which
+// counts the answer too) to share a signature, so that the set refuses the
+// second; the number of twins met.
+int expectTwinsShareASignature(MGenerator& set, int count);

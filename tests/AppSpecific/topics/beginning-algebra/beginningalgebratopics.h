@@ -6,7 +6,7 @@
 #include "topickit.h"
 #include "topicchecks.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 #include "topics/algebra1topics.h"
 
 #include <QString>

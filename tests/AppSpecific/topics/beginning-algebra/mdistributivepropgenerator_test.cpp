@@ -2,7 +2,7 @@
 // case, the stored form, the factors distributed, and the dialog's label.
 
 #include "beginningalgebratopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topics/beginning-algebra/mdistributivepropgenerator.h"
 #include "topics/beginning-algebra/mdistributivepropoptions.h"

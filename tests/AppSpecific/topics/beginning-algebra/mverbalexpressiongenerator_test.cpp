@@ -4,8 +4,8 @@
 
 #include "beginningalgebratopics.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/twinsignatures.h"
+#include "lookcues.h"
+#include "twinrule.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 #include "topics/beginning-algebra/mverbalexpressionoptions.h"

@@ -15,7 +15,7 @@
 
 #include "topickit.h"
 #include "topicchecks.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include <QByteArray>
 #include <initializer_list>

@@ -5,8 +5,6 @@
 #include "equationstopics.h"
 #include "lookcues.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsoptions.h"

@@ -7,7 +7,7 @@
 // labels and scenario rule.
 
 #include "equationstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topics/equations/mdistanceratetimegenerator.h"
 #include "topics/equations/mdistanceratetimeoptions.h"

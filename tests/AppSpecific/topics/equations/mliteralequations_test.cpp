@@ -4,9 +4,9 @@
 // dialog's rule for "One variable always isolated to one side".
 
 #include "equationstopics.h"
+#include "choicelooks.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mliteralequationsoptions.h"

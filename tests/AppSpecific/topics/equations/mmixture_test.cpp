@@ -7,7 +7,6 @@
 
 #include "equationstopics.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/kitcueshares.h"
 
 #include "topics/equations/mmixturegenerator.h"
 #include "topics/equations/mmixtureoptions.h"

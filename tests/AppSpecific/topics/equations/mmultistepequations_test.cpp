@@ -4,7 +4,7 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mmultistepbuilders.h"

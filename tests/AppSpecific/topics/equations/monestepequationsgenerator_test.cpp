@@ -3,8 +3,8 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "catalogue/malgebra1catalogue.h"
 

@@ -3,7 +3,7 @@
 // and the rules of the equations it writes.
 
 #include "equationstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 #include "choicerules.h"
 
 #include "topicsupport/mtwostepbuilders.h"

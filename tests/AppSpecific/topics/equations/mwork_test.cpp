@@ -6,7 +6,7 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topics/equations/mworkgenerator.h"
 #include "topics/equations/mworkoptions.h"

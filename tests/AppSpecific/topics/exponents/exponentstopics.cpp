@@ -1,6 +1,6 @@
 #include "exponentstopics.h"
 
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 #include "printedtext.h"
 
 #include "topics/exponents/mexponentgenerator.h"

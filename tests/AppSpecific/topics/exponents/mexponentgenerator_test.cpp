@@ -5,9 +5,9 @@
 #include "exponentstopics.h"
 #include "choicelooks.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
-#include "AppSpecific/topics/twinsignatures.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
+#include "twinrule.h"
 
 #include "topics/exponents/mexponentgenerator.h"
 #include "topics/exponents/mexponentoptions.h"

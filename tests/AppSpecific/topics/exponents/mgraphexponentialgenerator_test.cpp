@@ -7,7 +7,7 @@
 #include "choicelooks.h"
 #include "choicerules.h"
 #include "printedtext.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/exponents/mgraphexponentialgenerator.h"
 #include "topics/exponents/mgraphexponentialoptions.h"

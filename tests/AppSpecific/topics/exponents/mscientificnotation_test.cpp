@@ -6,8 +6,8 @@
 #include "exponentstopics.h"
 #include "choicelooks.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/exponents/mscientificnotationgenerator.h"
 #include "topics/exponents/mscientificnotationoptions.h"

@@ -7,9 +7,9 @@
 #include "topicsupport/choiceforms.h"
 
 #include "choicecuereasons.h"
+#include "choicelooks.h"
+#include "lookcues.h"
 #include "sympyline.h"
-
-#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"

@@ -3,9 +3,8 @@
 // shape, the number ranges, and the order that must be changed.
 
 #include "factoringtopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/factoring/mfactorbygroupinggenerator.h"
 #include "topics/factoring/mfactorbygroupingoptions.h"

@@ -3,8 +3,8 @@
 // and presets, and the factorizations it keys.
 
 #include "factoringtopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/factoring/mfactorcommonfactorgenerator.h"
 #include "topics/factoring/mfactorcommonfactoroptions.h"

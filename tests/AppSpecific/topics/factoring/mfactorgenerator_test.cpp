@@ -3,7 +3,8 @@
 // label, and the factors it draws.
 
 #include "factoringtopics.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "choicelooks.h"
+#include "topicclasssets.h"
 
 #include "topics/factoring/mfactorgenerator.h"
 #include "topics/factoring/mfactoroptions.h"

@@ -4,9 +4,10 @@
 // factor).
 
 #include "factoringtopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
-#include "AppSpecific/topics/twinsignatures.h"
+#include "choicelooks.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
+#include "twinrule.h"
 
 #include "topics/factoring/mfactorspecialgenerator.h"
 #include "topics/factoring/mfactorspecialoptions.h"

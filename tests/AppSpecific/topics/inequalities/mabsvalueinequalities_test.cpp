@@ -3,9 +3,8 @@
 // right sides and the dialog's rules.
 
 #include "inequalitiestopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
 #include "topics/inequalities/mabsvalueinequalitiesoptions.h"

@@ -4,8 +4,8 @@
 #include "inequalitiestopics.h"
 
 #include "choicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"
 #include "topics/inequalities/mcompoundinequalitiesoptions.h"

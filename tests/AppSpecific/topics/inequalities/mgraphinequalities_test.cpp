@@ -4,7 +4,7 @@
 
 #include "inequalitiestopics.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"

@@ -4,9 +4,8 @@
 
 #include "inequalitiestopics.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "twinrule.h"
+#include "topicclasssets.h"
 
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"
 #include "topics/inequalities/mmultistepinequalitiesoptions.h"

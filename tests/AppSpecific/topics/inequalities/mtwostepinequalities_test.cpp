@@ -4,8 +4,7 @@
 
 #include "inequalitiestopics.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/inequalities/mtwostepinequalitiesgenerator.h"
 #include "topics/inequalities/mtwostepinequalitiesoptions.h"

@@ -1,6 +1,6 @@
 #include "lineartopics.h"
 
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/linear/mgraphabsgenerator.h"
 #include "topics/linear/mgraphlinearinequalitygenerator.h"

@@ -5,8 +5,8 @@
 // own rules.
 
 #include "lineartopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "choicelooks.h"
+#include "lookcues.h"
 
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mlinearequationsoptions.h"

@@ -3,9 +3,8 @@
 // the missing letter, the sizes and their label, and the stored record.
 
 #include "lineartopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/twinsignatures.h"
+#include "lookcues.h"
+#include "twinrule.h"
 
 #include "topics/linear/mmakeslopegenerator.h"
 #include "topics/linear/mmakeslopeoptions.h"

@@ -4,7 +4,7 @@
 // dialog's control rules and presets, and the graph.
 
 #include "lineartopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
+#include "lookcues.h"
 
 #include "topics/linear/mslopegenerator.h"
 #include "topics/linear/mslopeoptions.h"

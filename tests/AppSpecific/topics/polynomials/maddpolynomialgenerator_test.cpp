@@ -5,9 +5,8 @@
 
 #include "polynomialstopics.h"
 #include "choicelooks.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/maddpolynomialoptions.h"

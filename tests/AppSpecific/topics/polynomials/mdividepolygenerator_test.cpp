@@ -4,8 +4,8 @@
 
 #include "polynomialstopics.h"
 #include "choicelooks.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/polynomials/mdividepolygenerator.h"
 #include "topics/polynomials/mdividepolyoptions.h"

@@ -5,9 +5,9 @@
 
 #include "polynomialstopics.h"
 #include "choicelooks.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "twinrule.h"
+#include "topicclasssets.h"
 
 #include "topics/polynomials/mmultiplypolygenerator.h"
 #include "topics/polynomials/mmultiplypolyoptions.h"

@@ -4,10 +4,10 @@
 // size and lead options.
 
 #include "polynomialstopics.h"
+#include "choicelooks.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "twinrule.h"
+#include "topicclasssets.h"
 
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
 #include "topics/polynomials/mmultiplypolyspecialoptions.h"

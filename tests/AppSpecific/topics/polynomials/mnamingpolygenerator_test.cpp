@@ -6,7 +6,7 @@
 #include "polynomialstopics.h"
 
 #include "topics/polynomials/mnamingpolygenerator.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 #include "topics/polynomials/mnamingpolyoptions.h"
 
 #include "ui_mnamingpolyoptions.h"

@@ -1,6 +1,6 @@
 #include "polynomialstopics.h"
 #include "choicelooks.h"
-#include "AppSpecific/topics/kitchoicerules.h"
+#include "lookcues.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/mdividepolygenerator.h"

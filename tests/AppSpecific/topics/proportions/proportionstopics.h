@@ -7,7 +7,7 @@
 
 #include "topickit.h"
 #include "topicchecks.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/algebra1topics.h"
 

@@ -3,8 +3,8 @@
 // stored form and texts, the even b without fractions, b = -5 with them.
 
 #include "quadraticstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "lookcues.h"
+#include "loneanswerform.h"
 
 #include "topics/quadratics/mcompletesquaregenerator.h"
 #include "topics/quadratics/mcompletesquareoptions.h"

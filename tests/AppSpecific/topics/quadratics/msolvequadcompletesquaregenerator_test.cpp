@@ -5,8 +5,7 @@
 
 #include "quadraticstopics.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "loneanswerform.h"
 
 #include "topics/quadratics/msolvequadcompletesquaregenerator.h"
 #include "topics/quadratics/msolvequadcompletesquareoptions.h"

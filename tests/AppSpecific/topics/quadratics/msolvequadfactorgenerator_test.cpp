@@ -4,7 +4,7 @@
 // dialog's factored form, and the factor rules.
 
 #include "quadraticstopics.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "loneanswerform.h"
 
 #include "topics/quadratics/msolvequadfactorgenerator.h"
 #include "topics/quadratics/msolvequadfactoroptions.h"

@@ -5,8 +5,9 @@
 // solutions.
 
 #include "quadraticstopics.h"
-#include "AppSpecific/topics/kitchoicerules.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "choicelooks.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/quadratics/msolvequadwithrootsgenerator.h"
 #include "topics/quadratics/msolvequadwithrootsoptions.h"

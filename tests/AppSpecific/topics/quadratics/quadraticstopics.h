@@ -10,7 +10,7 @@
 #include "topickit.h"
 #include "topicchecks.h"
 #include "generators/mgenerator.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 #include "questions/mexpquestion.h"
 #include "topics/algebra1topics.h"
 

@@ -3,8 +3,8 @@
 // smallest size and the running sums of the wrong choices.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "lookcues.h"
+#include "loneanswerform.h"
 
 #include "topics/radical-expressions/maddradicalsgenerator.h"
 #include "topics/radical-expressions/maddradicalsoptions.h"

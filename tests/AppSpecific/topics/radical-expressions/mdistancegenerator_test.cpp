@@ -3,8 +3,8 @@
 // rules, the graph and the number limits of the questions.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "lookcues.h"
+#include "loneanswerform.h"
 
 #include "topics/radical-expressions/mdistancegenerator.h"
 #include "topics/radical-expressions/mdistanceoptions.h"

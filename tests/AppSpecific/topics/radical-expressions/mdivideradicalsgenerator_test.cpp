@@ -3,7 +3,7 @@
 // rules and the shapes of the quotients and their wrong choices.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "loneanswerform.h"
 
 #include "topics/radical-expressions/mdivideradicalsgenerator.h"
 #include "topics/radical-expressions/mdivideradicalsoptions.h"

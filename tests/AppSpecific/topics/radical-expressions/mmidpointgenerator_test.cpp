@@ -3,7 +3,7 @@
 // of the two kinds of question.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "loneanswerform.h"
 
 #include "topics/radical-expressions/mmidpointgenerator.h"
 #include "topics/radical-expressions/mmidpointoptions.h"

@@ -3,7 +3,7 @@
 // shapes of the products and of their wrong choices.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/twinsignatures.h"
+#include "twinrule.h"
 
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
 #include "topics/radical-expressions/mmultiplyradicalsoptions.h"

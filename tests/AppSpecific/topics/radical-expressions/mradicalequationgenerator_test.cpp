@@ -3,8 +3,8 @@
 // the worked examples, extraneous roots and "No solution.".
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/twinsignatures.h"
+#include "lookcues.h"
+#include "twinrule.h"
 
 #include "topics/radical-expressions/mradicalequationgenerator.h"
 #include "topics/radical-expressions/mradicalequationoptions.h"

@@ -3,8 +3,9 @@
 // questions of the smallest sizes.
 
 #include "radicalexpressionstopics.h"
-#include "AppSpecific/topics/loneanswerform.h"
-#include "AppSpecific/topics/kitchoicerules.h"
+#include "choicelooks.h"
+#include "loneanswerform.h"
+#include "lookcues.h"
 
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
 #include "topics/radical-expressions/msimplifyradicaloptions.h"

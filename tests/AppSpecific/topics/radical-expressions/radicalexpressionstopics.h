@@ -9,8 +9,8 @@
 #include "lookcues.h"
 #include "sweepcounts.h"
 #include "topicchecks.h"
-#include "AppSpecific/topics/loneanswerform.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "loneanswerform.h"
+#include "topicclasssets.h"
 
 #include "questions/mexpquestion.h"
 #include "topics/algebra1topics.h"

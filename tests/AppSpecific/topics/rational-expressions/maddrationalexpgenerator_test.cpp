@@ -3,8 +3,8 @@
 // no-denominator box, and the questions' shape.
 
 #include "rationalexpressionstopics.h"
-#include "AppSpecific/topics/twinsignatures.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "twinrule.h"
+#include "loneanswerform.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/maddrationalexpoptions.h"

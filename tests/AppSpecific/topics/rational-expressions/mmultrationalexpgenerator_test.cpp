@@ -4,7 +4,7 @@
 // class name and preset through storing.
 
 #include "rationalexpressionstopics.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "loneanswerform.h"
 
 #include "topics/rational-expressions/mdividerationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"

@@ -4,8 +4,8 @@
 
 #include "rationalexpressionstopics.h"
 #include "choicerules.h"
-#include "AppSpecific/topics/twinsignatures.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "twinrule.h"
+#include "loneanswerform.h"
 
 #include "topics/rational-expressions/mrationalequationsgenerator.h"
 #include "topics/rational-expressions/mrationalequationsoptions.h"

@@ -4,7 +4,7 @@
 
 #include "rationalexpressionstopics.h"
 #include "lookcues.h"
-#include "AppSpecific/topics/loneanswerform.h"
+#include "loneanswerform.h"
 
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
 #include "topics/rational-expressions/msimplifyrationalexpoptions.h"

@@ -6,8 +6,8 @@
 // pools, and the dialog's rules.
 
 #include "statisticstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "printedtext.h"
 

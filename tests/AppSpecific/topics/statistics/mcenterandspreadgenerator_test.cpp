@@ -6,7 +6,7 @@
 #include "statisticstopics.h"
 #include "choicelooks.h"
 #include "choicevalues.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/statistics/mcenterandspreadgenerator.h"
 #include "topics/statistics/mcenterandspreadoptions.h"

@@ -4,7 +4,7 @@
 // and the variants made and stored by their own names.
 
 #include "statisticstopics.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "topics/statistics/mrepresentingdatagenerator.h"
 #include "topics/statistics/mrepresentingdataoptions.h"

@@ -5,7 +5,7 @@
 // choices, the figures of the body and the answer, and the dialog's rules.
 
 #include "statisticstopics.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "topicclasssets.h"
 
 #include "choicerules.h"
 #include "printedtext.h"

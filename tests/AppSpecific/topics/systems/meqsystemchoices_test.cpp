@@ -4,7 +4,7 @@
 // and a system to graph is the same question whichever line comes first.
 
 #include "systemstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topics/systems/meqsystemchoices.h"
 #include "topics/systems/meqsystemeliminationgenerator.h"

@@ -4,7 +4,7 @@
 // and the stored form.
 
 #include "systemstopics.h"
-#include "AppSpecific/topics/kitcueshares.h"
+#include "lookcues.h"
 
 #include "topics/systems/meqsystemwordsgenerator.h"
 #include "topics/systems/meqsystemwordsoptions.h"

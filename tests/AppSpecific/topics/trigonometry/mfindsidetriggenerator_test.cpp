@@ -3,7 +3,8 @@
 // 45°, the simple orientation and the options dialog.
 
 #include "trigonometrytopics.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "choicelooks.h"
+#include "topicclasssets.h"
 
 #include "topics/trigonometry/mfindsidetriggenerator.h"
 #include "topics/trigonometry/mfindsidetrigoptions.h"

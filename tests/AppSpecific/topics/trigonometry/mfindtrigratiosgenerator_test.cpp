@@ -3,7 +3,8 @@
 // simple orientation, and the options dialog's rules.
 
 #include "trigonometrytopics.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "choicelooks.h"
+#include "topicclasssets.h"
 
 #include "catalogue/malgebra1catalogue.h"
 

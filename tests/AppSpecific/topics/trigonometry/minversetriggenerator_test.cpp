@@ -3,7 +3,8 @@
 // triangles, and the options dialog's rules.
 
 #include "trigonometrytopics.h"
-#include "AppSpecific/topics/topicsets.h"
+#include "choicelooks.h"
+#include "topicclasssets.h"
 
 #include "topics/trigonometry/minversetriggenerator.h"
 #include "topics/trigonometry/minversetrigoptions.h"

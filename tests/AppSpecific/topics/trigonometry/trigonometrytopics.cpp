@@ -1,6 +1,6 @@
 #include "trigonometrytopics.h"
 
-#include "AppSpecific/topics/kitchoicerules.h"
+#include "lookcues.h"
 #include "choicelooks.h"
 
 #include "topics/trigonometry/minversetriggenerator.h"

@@ -1,9 +1,10 @@
-// The topics' settings record: a version, then the option fields in stored
-// order, each from the version that added it on. An older record gives a
-// later field its value when absent; a newer record is refused and a cut
-// record raises the archive's error, and neither changes an option.
+// The settings record of a set's options: a version, then the option
+// fields in stored order, each from the version that added it on. An older
+// record gives a later field its value when absent; a newer record is
+// refused and a cut record raises the archive's error, and neither changes
+// an option.
 
-#include "topicsupport/topicquestions.h"
+#include "generators/moptionrecord.h"
 
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
@@ -11,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace topicquestions_test {
+namespace moptionrecord_test {
 
 namespace {
 
@@ -144,4 +145,4 @@ TEST(SerializeOptionInts, AWatchCountsTheRecordsOfItsThread)
     EXPECT_EQ(outer.records(), 1) << "the innermost watch counts";
 }
 
-}  // namespace topicquestions_test
+}  // namespace moptionrecord_test

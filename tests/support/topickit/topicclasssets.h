@@ -1,9 +1,12 @@
 #pragma once
 
-// Sets of one topic class for that topic's tests. A new set: the topics are
-// registered first (a set's dialog and reloads look classes up by name),
-// then the options are set on the set's fields and handed to its dialog.
-// question: the question the set makes, owned by the caller.
+// Sets of one topic class for that topic's tests, from the catalogue of
+// topics (the kit itself asks its callers to register the topics; these
+// register them first). A new set: the topics are registered (a set's
+// dialog and reloads look classes up by name), then the options are set on
+// the set's fields and handed to its dialog. question: the question the set
+// makes, owned by the caller. All templates, so that only the chapters'
+// tests that use them link the catalogue's topics.
 
 #include "topicchecks.h"
 
