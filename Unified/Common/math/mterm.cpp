@@ -29,7 +29,7 @@ MTerm simplifiedCopy(const MTerm& t)
 }
 
 // a / b on simplified copies: the coefficients divided, b's variables cancelled.
-MTerm quotientOf(const MTerm& a, const MTerm& b)
+MTerm cancelledTermQuotient(const MTerm& a, const MTerm& b)
 {
     const MTerm sa = simplifiedCopy(a);
     const MTerm sb = simplifiedCopy(b);
@@ -283,7 +283,7 @@ bool divideIfDivisible(const MTerm& a, const MTerm& b, MTerm& out)
 {
     if (!variablesDivide(a, b))
         return false;
-    out = quotientOf(a, b);
+    out = cancelledTermQuotient(a, b);
     return true;
 }
 
@@ -301,7 +301,7 @@ bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out)
 {
     if (!termDividesEvenly(a, b))
         return false;
-    out = quotientOf(a, b);
+    out = cancelledTermQuotient(a, b);
     return true;
 }
 
