@@ -1,11 +1,12 @@
 #pragma once
 
 // Short forms of the node builders for code that assembles many small trees
-// (question builders, answer helpers, the derivative rules): each returns a
-// new node (status 850, default options) over its operands, not simplified
-// unless the name says so. The operands are taken by value, so a caller
-// hands over a part it built without a copy; a part it keeps is copied on
-// the way in.
+// (question builders, answer helpers, the derivative rules, the solvers):
+// each returns a new node (status 850, default options) over its operands,
+// not simplified. The operands are taken by value, so a caller hands over a
+// part it built without a copy; a part it keeps is copied on the way in.
+// With them, the simplified copy, the invalid expression and the test for 1
+// that the same code asks for.
 
 #include "math/mexpression.h"
 #include "math/msimplifymode.h"
