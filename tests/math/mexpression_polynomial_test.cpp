@@ -68,6 +68,30 @@ TEST(PolynomialQueries, TermsAndKinds)
     EXPECT_TRUE(sum({ var('x'), MExpression(1) }).isBinomial());
 }
 
+// A sum that ends in a constant fraction (a fraction term, a quotient of
+// numbers or its negation) counts each summand once, as it is printed.
+TEST(PolynomialQueries, TermsOfSumsEndingInAFraction)
+{
+    const MExpression twoThirds = quotient(MExpression(2), MExpression(3));
+    struct Case {
+        const char* name;
+        MExpression e;
+        int terms;
+    } cases[] = {
+        { "x + 1/2", ex("x+1/2"), 2 },
+        { "3x^2 - x + 2/3", ex("3x^2-x+2/3"), 3 },
+        { "x^2 + x/2 - 5/4", ex("x^2+x/2-5/4"), 3 },
+        { "x + the term 1/2", sum({ var('x'), MExpression(MNumber(1, 2, 0, 0)) }), 2 },
+        { "3x^2 - x + (-1)(2/3)",
+          sum({ mono(3, 'x', 2), mono(-1, 'x', 1), nary(kExpressionProduct, { MExpression(-1), twoThirds }) }), 3 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.e.countTerms(), c.terms) << c.name;
+        EXPECT_EQ(c.e.isBinomial(), c.terms == 2) << c.name;
+        EXPECT_EQ(c.e.isTrinomial(), c.terms == 3) << c.name;
+    }
+}
+
 TEST(PolynomialQueries, SortByDegree)
 {
     MExpression e = sum({ MExpression(3), var('x'), var('x', 2) });

@@ -42,10 +42,7 @@ int factorCountOf(const MMultiplyRationalFields& o)
     return topicexpr::indexOrDefault(o.m_nComplexity, kMostComplexity, 0) + 2;
 }
 
-MExpression negationOf(const MExpression& e)
-{
-    return topicexpr::simplified(e.buildNegation());
-}
+using topicexpr::simplifiedNegation;
 
 bool isQuotientFactor(const MExpression& e)
 {
@@ -170,14 +167,14 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion(const MMultiplyRationalField
     parts.candidates = [&o, answer, sum, n](int position) {
         const int r = randomInt(0, 10);
         if (r <= 2)
-            return QList<MRationalOffer>{ { negationOf(answer), false } };
+            return QList<MRationalOffer>{ { simplifiedNegation(answer), false } };
         if (r == 3) {
             MExpression product = randomFactor(o);
             for (int i = 1; i < n; ++i)
                 product.multiplyInPlace(randomFactor(o));
             product = topicexpr::simplified(product);
             if (position < kLastPosition)
-                return QList<MRationalOffer>{ { product, true }, { negationOf(product), false } };
+                return QList<MRationalOffer>{ { product, true }, { simplifiedNegation(product), false } };
             return QList<MRationalOffer>{ { product, false } };
         }
         if (r <= 5)

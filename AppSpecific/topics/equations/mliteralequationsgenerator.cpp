@@ -110,7 +110,7 @@ MExpression joinedBy(int op, const MExpression& a, const MExpression& b)
 }
 
 // The product of all the factors, each multiplied in.
-MExpression productOf(std::initializer_list<MExpression> factors)
+MExpression productOfAll(std::initializer_list<MExpression> factors)
 {
     MExpression result;
     bool first = true;
@@ -398,7 +398,7 @@ bool MLiteralEquationsGenerator::buildFewVariables(Build& work, const MLiteralEq
     if (isSumOrDifference(op)) {
         if (twoSided) {
             work.left = t;
-            work.right = simplified(productOf({ x, g }), kSimplifyStandard);
+            work.right = simplified(productOfAll({ x, g }), kSimplifyStandard);
         } else {
             work.left = g;
             work.right = quotient(t, x);
@@ -446,26 +446,26 @@ bool MLiteralEquationsGenerator::buildSomeVariables(Build& work, const MLiteralE
     if (s == 3) {
         if (twoSidedForm(o)) {
             if (randomChance(chance::kThreeInTen)) {
-                work.left = numbers ? productOf({ g, c, x, k() }) : productOf({ g, c, x });
-                work.right = numbers ? sum(productOf({ k(), x }), k()) : join(x, y);
+                work.left = numbers ? productOfAll({ g, c, x, k() }) : productOfAll({ g, c, x });
+                work.right = numbers ? sum(productOfAll({ k(), x }), k()) : join(x, y);
             } else if (randomChance(chance::kHalf)) {
-                work.left = numbers ? productOf({ g, x, k() }) : productOf({ g, x });
-                work.right = numbers ? quotient(sum(productOf({ k(), x }), productOf({ k(), y })), k())
+                work.left = numbers ? productOfAll({ g, x, k() }) : productOfAll({ g, x });
+                work.right = numbers ? quotient(sum(productOfAll({ k(), x }), productOfAll({ k(), y })), k())
                                      : quotient(join(x, y), c);
             } else {
-                work.left = numbers ? productOf({ g, k() }) : productOf({ g, c });
-                work.right = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), x }))
+                work.left = numbers ? productOfAll({ g, k() }) : productOfAll({ g, c });
+                work.right = numbers ? quotient(sum(productOfAll({ k(), x }), k()), productOfAll({ k(), x }))
                                      : quotient(join(x, y), x);
             }
         } else {
             work.left = g;
-            work.right = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), c, x }))
-                                 : quotient(join(x, y), productOf({ c, x }));
+            work.right = numbers ? quotient(sum(productOfAll({ k(), x }), k()), productOfAll({ k(), c, x }))
+                                 : quotient(join(x, y), productOfAll({ c, x }));
         }
     } else if (s == 1) {
         // c and y become c x and y x for the rest of the build.
-        c = simplified(numbers ? productOf({ c, x, k() }) : productOf({ c, x }), kSimplifySmallest);
-        y = simplified(numbers ? productOf({ y, x, k() }) : productOf({ y, x }), kSimplifySmallest);
+        c = simplified(numbers ? productOfAll({ c, x, k() }) : productOfAll({ c, x }), kSimplifySmallest);
+        y = simplified(numbers ? productOfAll({ y, x, k() }) : productOfAll({ y, x }), kSimplifySmallest);
         if (!twoSidedForm(o)) {
             work.left = g;
             work.right = join(c, y);
@@ -483,11 +483,11 @@ bool MLiteralEquationsGenerator::buildSomeVariables(Build& work, const MLiteralE
     } else if (twoSidedForm(o)) {
         const int form = randomInt(1, 3);
         if (form == 1) {
-            work.left = join(productOf({ c, x }), y);
-            work.right = sum(productOf({ g, x }), d);
+            work.left = join(productOfAll({ c, x }), y);
+            work.right = sum(productOfAll({ g, x }), d);
         } else if (form == 2) {
-            work.left = productOf({ g, join(x, y) });
-            work.right = productOf({ c, x });
+            work.left = productOfAll({ g, join(x, y) });
+            work.right = productOfAll({ c, x });
         } else {
             work.left = quotient(join(x, y), c);
             work.right = quotient(x, g);
@@ -496,7 +496,7 @@ bool MLiteralEquationsGenerator::buildSomeVariables(Build& work, const MLiteralE
         work.left = g;
         const int form = randomInt(1, 3);
         if (form == 1)
-            work.right = join(x, productOf({ c, x, y }));
+            work.right = join(x, productOfAll({ c, x, y }));
         else if (form == 2)
             work.right = quotient(join(x, c), join(x, y));
         else
@@ -541,7 +541,7 @@ bool MLiteralEquationsGenerator::buildManyVariables(Build& work, const MLiteralE
             if (numbers)
                 work.right.simplify(kSimplifySmallest);
         } else {
-            y = simplified(productOf({ y, x }), kSimplifySmallest);
+            y = simplified(productOfAll({ y, x }), kSimplifySmallest);
             if (isSumOrDifference(op1) && !isSumOrDifference(op2))
                 combineRandomly(q, y, work.right, op3, false, kQuotient, work.operands());
             else
@@ -555,18 +555,18 @@ bool MLiteralEquationsGenerator::buildManyVariables(Build& work, const MLiteralE
         work.right.simplify(manyVariablesMode(op1, op2, op3));
         return true;
     }
-    auto term = [numbers](const MExpression& letter) { return numbers ? productOf({ k(), letter }) : letter; };
+    auto term = [numbers](const MExpression& letter) { return numbers ? productOfAll({ k(), letter }) : letter; };
     if (randomChance(chance::kHalf)) {
         if (randomChance(chance::kSevenInTen)) {
-            work.right = sum(productOf({ sum(term(c), term(d)), x }), term(r));
+            work.right = sum(productOfAll({ sum(term(c), term(d)), x }), term(r));
             work.right.simplify(kSimplifyAlternative);
         } else {
-            work.right = productOf({ sum(sum(term(c), term(d)), term(r)), x });
+            work.right = productOfAll({ sum(sum(term(c), term(d)), term(r)), x });
             work.right.simplify(kSimplifyWithDivision);
         }
     } else {
-        const MExpression top = sum(numbers ? productOf({ k(), x, c }) : productOf({ x, c }), term(r));
-        const MExpression bottom = numbers ? productOf({ k(), x, d }) : productOf({ x, d });
+        const MExpression top = sum(numbers ? productOfAll({ k(), x, c }) : productOfAll({ x, c }), term(r));
+        const MExpression bottom = numbers ? productOfAll({ k(), x, d }) : productOfAll({ x, d });
         work.right = quotient(top, bottom);
         work.right.simplify(kSimplifyAlternative);
     }
@@ -736,7 +736,7 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, con
             w = quotient(g, c);
             break;
         case 3:
-            w = productOf({ c, g });
+            w = productOfAll({ c, g });
             break;
         default:
             w = sum(g, c);
@@ -781,7 +781,7 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, con
             if (randomChance(chance::kTwoInFive))
                 w = quotient(d, n);
             else if (randomChance(chance::kHalf))
-                w = productOf({ n, d });
+                w = productOfAll({ n, d });
             else
                 w = sum(n, d);
         } else {
@@ -825,7 +825,8 @@ MExpression MLiteralEquationsGenerator::drawOperationSlip(const Build& work, boo
         // to u + 2): the slip that keeps the answer's form doubles it.
         if (answersForm && !n.hasVariables(false))
             return simplified(quotient(sum(n, n), d), kSimplifySmallest);
-        return simplified(answersForm || randomChance(chance::kHalf) ? quotient(d, n) : productOf({ n, d }), kSimplifySmallest);
+        return simplified(answersForm || randomChance(chance::kHalf) ? quotient(d, n) : productOfAll({ n, d }),
+                          kSimplifySmallest);
     }
     if (work.solution.getKind() == kExpressionSum && work.solution.childCount() >= 2) {
         MExpression rest = work.solution.child(1);
@@ -833,7 +834,7 @@ MExpression MLiteralEquationsGenerator::drawOperationSlip(const Build& work, boo
             rest = sum(rest, work.solution.child(k));
         // Shown, the product is multiplied out, a sum as the answer is:
         // its brackets would be the only ones among the choices.
-        return simplified(productOf({ work.solution.child(0), rest }),
+        return simplified(productOfAll({ work.solution.child(0), rest }),
                           answersForm ? kSimplifyWithDivision : kSimplifySmallest);
     }
     return MExpression();

@@ -83,11 +83,7 @@ const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100, 250 };
 constexpr int kLargestNumberFallback = 13;
 
 using topicexpr::simplified;
-
-MExpression simplifiedNegation(const MExpression& e)
-{
-    return simplified(e.buildNegation());
-}
+using topicexpr::simplifiedNegation;
 
 // Whether the sum, its monomial factor taken out, still factors: a product
 // of sums (x^2 - 4), or a power of one (7n^2(n + 1)^2, which the product

@@ -79,13 +79,6 @@ constexpr int kRadicalOrdinatesChance = 30;
 constexpr int kSlipChance = 80;
 constexpr int kGraphAxisNumbers = 1;
 
-MExpression absoluteValue(const MExpression& e)
-{
-    MExpression result;
-    MExpression::buildAbsoluteValue(result, e);
-    return result;
-}
-
 // A square-free number from 2 to r; 0 when the budget ran out.
 int squareFreeUpTo(int r, MAttemptBudget& budget)
 {

@@ -48,11 +48,6 @@ MExpression noCandidate()
     return invalid;
 }
 
-MExpression squareRoot(const MExpression& radicand)
-{
-    return MExpression(kExpressionRoot, MExpression(2), radicand);
-}
-
 MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues)
 {
     MExpression answer(e);

@@ -8,6 +8,8 @@
 
 #include "topicsupport/choiceforms.h"
 
+#include "math/expressionshorthands.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -38,7 +40,7 @@ int tableLargestNumber(const int (&table)[kSizeCount], qint32 index);
 MExpression noCandidate();
 
 // The square root of a copy of the radicand, not simplified.
-MExpression squareRoot(const MExpression& radicand);
+using expressionshorthands::squareRoot;
 
 // A copy in the standard form; without keepAbsoluteValues its absolute values
 // are dropped and it is simplified again.

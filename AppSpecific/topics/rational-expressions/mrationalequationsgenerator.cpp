@@ -71,7 +71,7 @@ const int kQuadraticBudgets[][3] = { { 2, 0, 0 }, { 2, 0, 1 }, { 2, 0, 2 }, { 2,
                                      { 0, 2, 0 }, { 0, 2, 1 }, { 0, 2, 2 }, { 1, 2, 0 }, { 1, 2, 1 }, { 1, 2, 2 },
                                      { 1, 1, 2 }, { 1, 0, 2 }, { 0, 1, 2 }, { 2, 2, 0 }, { 2, 2, 1 }, { 2, 2, 2 } };
 
-MExpression powerOf(const MExpression& v, int k)
+MExpression multipliedOutPower(const MExpression& v, int k)
 {
     MExpression e(1);
     for (int i = 0; i < k; ++i)
@@ -183,7 +183,7 @@ void EquationDraw::makeCommonDenominator(int* s)
             e = randomChance(chance::kTwoInFive) ? 1 : 2;
         else
             e = randomChance(chance::kThreeInFive) ? 2 : (randomChance(chance::kFourInFive) ? 1 : 3);
-        lcdFactor1 = topicexpr::product(MExpression(c), powerOf(variable, e));
+        lcdFactor1 = topicexpr::product(MExpression(c), multipliedOutPower(variable, e));
         lcdShape = e;
         s[1] = e;
     } else {
@@ -242,9 +242,10 @@ void EquationDraw::makeFraction(int budget, MExpression& numerator, MExpression&
     budget -= k;
     if (o.denominatorContent == kMonomials) {
         if (randomChance(chance::kTwoInFive) && lcdCoefficient > 1)
-            multiplier = topicexpr::product(MExpression(randomDivisor(lcdCoefficient, false)), powerOf(variable, k));
+            multiplier = topicexpr::product(MExpression(randomDivisor(lcdCoefficient, false)),
+                                            multipliedOutPower(variable, k));
         else
-            multiplier = powerOf(variable, k);
+            multiplier = multipliedOutPower(variable, k);
     } else {
         if (randomChance(chance::kQuarter) && lcdCoefficient > 1)
             multiplier.multiplyInPlace(MExpression(randomDivisor(lcdCoefficient, false)));
@@ -270,7 +271,7 @@ void EquationDraw::makeFraction(int budget, MExpression& numerator, MExpression&
     }
     if (budget >= 1 && randomChance(chance::kTenth)) {
         const int w = randomInt(1, budget);
-        numerator.multiplyInPlace(powerOf(variable, w));
+        numerator.multiplyInPlace(multipliedOutPower(variable, w));
         code = 10 * code + quint32(w);
         budget -= w;
     }

@@ -4,6 +4,7 @@
 // over copies, left unsimplified unless the name says so, and the rule for
 // a stored radio index outside its group.
 
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "math/msimplifymode.h"
 
@@ -20,34 +21,16 @@ inline MExpression num(int n)
     return MExpression(n);
 }
 
-inline MExpression product(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-inline MExpression sum(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionSum, a, b);
-}
-
-inline MExpression quotient(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionQuotient, a, b);
-}
-
-// a - b, as the sum of a and -1 times b.
-inline MExpression difference(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
-
-inline MExpression simplified(MExpression e, int mode = kSimplifyStandard)
-{
-    e.simplify(mode);
-    return e;
-}
+// a·b, a + b, a/b, a - b (the sum of a and -1 times b), simplified copies,
+// the expression that makes the question holding it reject itself, and the
+// test for 1: the math library's shared forms.
+using expressionshorthands::difference;
+using expressionshorthands::invalidExpression;
+using expressionshorthands::isOne;
+using expressionshorthands::product;
+using expressionshorthands::quotient;
+using expressionshorthands::simplified;
+using expressionshorthands::sum;
 
 // The expression an engine builder returned on the heap, as a value; the
 // heap node is freed.
@@ -81,6 +64,12 @@ inline MExpression builtPower(const MExpression& a, int exponent)
     return taken(a.buildPower(MExpression(exponent)));
 }
 
+// -1 times e, simplified.
+inline MExpression simplifiedNegation(const MExpression& e)
+{
+    return simplified(e.buildNegation());
+}
+
 // e with the letter replaced by value, simplified.
 inline MExpression simplifiedAt(const MExpression& e, char letter, const MExpression& value)
 {
@@ -96,19 +85,6 @@ inline MExpression simplifiedAt(const MExpression& e, const MExpression& value)
     MExpression result;
     e.substituteSingleVariable(result, value);
     return simplified(result);
-}
-
-// An expression that makes the question holding it reject itself.
-inline MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
-
-inline bool isOne(const MExpression& e)
-{
-    return e.isEquivalentTo(MExpression(1));
 }
 
 } // namespace topicexpr

@@ -173,32 +173,9 @@ double valueOf(const MExpression& e)
     return v;
 }
 
-MExpression simplified(MExpression e, int mode)
-{
-    e.simplify(mode);
-    return e;
-}
-
 bool isZero(const MExpression& e)
 {
     return e.isEquivalentTo(MExpression(0));
-}
-
-bool isOne(const MExpression& e)
-{
-    return e.isEquivalentTo(MExpression(1));
-}
-
-MExpression quotient(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionQuotient, a, b);
-}
-
-MExpression squareRoot(const MExpression& radicand)
-{
-    MExpression result;
-    buildRoot(result, MExpression(2), radicand);
-    return result;
 }
 
 MExpression shiftedSquare(const char* variable, const MExpression& centre)

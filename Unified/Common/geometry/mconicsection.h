@@ -11,6 +11,7 @@
 // counts as NaN: every fit test then fails and no graph is drawn.
 
 #include "foundation/cobject.h"
+#include "math/expressionshorthands.h"
 #include "math/maxesoptions.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
@@ -110,10 +111,11 @@ private:
 // Shared by the conics' derived quantities and drawing.
 namespace conichelpers {
 
-// Copies simplified in the standard mode.
-MExpression simplified(MExpression e, int mode = kSimplifyStandard);
+// Copies simplified (in the standard mode unless told), and the tests for
+// 0 and 1.
+using expressionshorthands::isOne;
+using expressionshorthands::simplified;
 bool isZero(const MExpression& e);
-bool isOne(const MExpression& e);
 // The cached quantity: computed and simplified on first use (flag 0).
 template <typename Compute>
 const MExpression& cached(int& flag, MExpression& field, Compute compute)
@@ -124,10 +126,10 @@ const MExpression& cached(int& flag, MExpression& field, Compute compute)
     }
     return field;
 }
-// a / b and the square root, as new nodes over copies (the other builders
-// are in math/expressionshorthands.h).
-MExpression quotient(const MExpression& a, const MExpression& b);
-MExpression squareRoot(const MExpression& radicand);
+// a / b and the square root, as new nodes (the other builders are in
+// math/expressionshorthands.h too).
+using expressionshorthands::quotient;
+using expressionshorthands::squareRoot;
 // The standard-form square of a variable shifted by a centre coordinate:
 // v^2 when -centre is 0, else (v + (-centre))^2.
 MExpression shiftedSquare(const char* variable, const MExpression& centre);

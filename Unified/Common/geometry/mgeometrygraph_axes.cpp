@@ -10,6 +10,7 @@
 #include "geometry/mlinesegment.h"
 #include "geometry/msimplelinesegment.h"
 
+#include "math/expressionshorthands.h"
 #include "math/melementstyle.h"
 #include "math/mexpression.h"
 #include "math/mfancytext.h"
@@ -69,13 +70,6 @@ MExpression piOver(int n)
         return pi;
     MExpression q;
     q.moveFrom(*std::unique_ptr<MExpression>(pi.buildQuotient(MExpression(n))));
-    return q;
-}
-
-MExpression quotient(int a, int b)
-{
-    MExpression q;
-    q.moveFrom(*std::unique_ptr<MExpression>(MExpression(a).buildQuotient(MExpression(b))));
     return q;
 }
 
@@ -198,7 +192,7 @@ double MGeometryGraph::chooseAxisStep(double pageLength, double unitRange, MExpr
         if (!wholeSteps) {
             for (int d : { 10, 4, 2 }) {
                 if (spans(1.0 / d) > kMinStepSpan) {
-                    out = quotient(1, d);
+                    out = expressionshorthands::quotient(MExpression(1), MExpression(d));
                     set = true;
                     break;
                 }

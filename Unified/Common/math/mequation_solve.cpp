@@ -208,15 +208,15 @@ bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int ex
 
 bool MEquation::solveInto(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const
 {
-    const MExpression difference = differenceOf(m_left, m_right);
-    if (difference.countVariables(true, true) != 1)
+    const MExpression leftMinusRight = difference(m_left, m_right);
+    if (leftMinusRight.countVariables(true, true) != 1)
         return false;
     out.clear();
-    MExpression e = simplified(difference, kSimplifyAlternative);
+    MExpression e = simplified(leftMinusRight, kSimplifyAlternative);
     if (e.kind() == kExpressionQuotient)
         e.replaceByNumerator();
     const bool inDegrees = m_left.angleUnit() == kAngleDegrees && m_right.angleUnit() != 0;
-    if (!solveFactors(*this, e, out, interval, inDegrees) && !solveAsBinomial(difference, out))
+    if (!solveFactors(*this, e, out, interval, inDegrees) && !solveAsBinomial(leftMinusRight, out))
         return false;
     if (e.isEquivalentTo(MExpression(0)))
         out.setKind(kSolutionAllReals);
@@ -246,7 +246,7 @@ bool MEquation::solveForVariable(char letter, MEquation& out, int mode) const
     MExpression dR;
     left.splitNumeratorDenominator(nL, dL);
     right.splitNumeratorDenominator(nR, dR);
-    MExpression g = simplified(differenceOf(productOf(nL, dR), productOf(dL, nR)), kSimplifyStandard);
+    MExpression g = simplified(difference(product(nL, dR), product(dL, nR)), kSimplifyStandard);
     if (!g.hasVariable(letter))
         return false;
     MExpression p;
@@ -267,8 +267,8 @@ bool MEquation::solveForVariable(char letter, MEquation& out, int mode) const
     }
     if (k.hasVariable(letter))
         return false;
-    const MExpression solvedRight = simplified(quotientOf(q, k), mode);
-    const MExpression solvedLeft = simplified(powerOf(MExpression(variable), MExpression(n)), kSimplifyStandard);
+    const MExpression solvedRight = simplified(quotient(q, k), mode);
+    const MExpression solvedLeft = simplified(power(MExpression(variable), MExpression(n)), kSimplifyStandard);
     out = MEquation(solvedLeft, solvedRight);
     return true;
 }

@@ -42,16 +42,6 @@ constexpr int kRuleDivisor = 25;
 const char* const kInvalidText = "Invalid Evaluation";
 constexpr int kErrorRed = 255;
 
-MExpression* copyPart(const MExpression* e)
-{
-    return e ? new MExpression(*e) : nullptr;
-}
-
-quint32 hashOf(const MMathList* list)
-{
-    return list ? quint32(list->getHash()) : 0u;
-}
-
 // F(value): a copy of the expression with the variable replaced; false when
 // nothing was replaced.
 bool substituted(const MExpression& expression, const MExpression& variable, const MExpression& value,

@@ -48,6 +48,12 @@ void copyPayload(T*& target, const T* source)
 
 } // namespace
 
+bool isInverseTrigKind(int kind)
+{
+    return (kind >= kExpressionArcSin && kind <= kExpressionArcTan)
+        || (kind >= kExpressionArcSec && kind <= kExpressionArcCot);
+}
+
 bool isPayloadKind(int kind)
 {
     switch (kind) {

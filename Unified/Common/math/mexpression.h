@@ -129,6 +129,8 @@ int trigKindOfFunctionCode(int code);
 
 // Whether the kind's content lives in a payload object (18, 19, 31, 37, 42-44).
 bool isPayloadKind(int kind);
+// Whether the kind is an inverse trigonometric function (26-28, 34-36).
+bool isInverseTrigKind(int kind);
 
 class MExpression : public MPrintable
 {

@@ -39,7 +39,7 @@ constexpr int kMaxCompositionFunctions = 1000;
 // The reader drops trailing padding records again.
 constexpr qint32 kPaddingStatus = 0;
 
-bool isKnownKind(int kind)
+bool isKnownExpressionKind(int kind)
 {
     return kind == kExpressionInvalid || kind == kExpressionEmpty
         || (kind >= kExpressionSum && kind <= kExpressionNorm);
@@ -187,7 +187,7 @@ CArchive& MExpression::readFromArchive(CArchive& ar)
     ar.readInt32(kind);
     ar.readInt32(status);
     // An unknown kind would shift every later field (and its code feeds the hash).
-    if (!isKnownKind(kind))
+    if (!isKnownExpressionKind(kind))
         throw MArchiveException(QStringLiteral("Expression of unknown kind %1 in the archive").arg(kind));
     int childRecords = fixedChildRecords(kind);
     if (hasCountField(kind)) {

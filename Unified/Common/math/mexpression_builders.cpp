@@ -14,7 +14,7 @@
 
 namespace {
 
-MExpression& install(MExpression& result, MExpression& built)
+MExpression& installClearingTerm(MExpression& result, MExpression& built)
 {
     result = std::move(built);
     if (result.kind() != kExpressionTerm)
@@ -27,7 +27,7 @@ MExpression& buildNode(MExpression& result, int kind, std::initializer_list<cons
     MExpression built(kind, nullptr, nullptr);
     for (const MExpression* c : children)
         built.children().append(new MExpression(*c));
-    return install(result, built);
+    return installClearingTerm(result, built);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ MExpression& buildNode(MExpression& result, int kind, std::initializer_list<cons
 MExpression& MExpression::buildDifference(MExpression& result, const MExpression& other) const
 {
     MExpression built(kExpressionSum, new MExpression(*this), new MExpression(other.buildNegation()));
-    return install(result, built);
+    return installClearingTerm(result, built);
 }
 
 MExpression& MExpression::subtractInPlace(const MExpression& other)
@@ -125,7 +125,7 @@ MExpression& buildComposition(MExpression& result, const MExpression& f, const M
 MExpression& buildEvaluation(MExpression& result, const MExpression& expression, const MExpression& value)
 {
     MExpression built(MEvaluation(expression, value, 1));
-    return install(result, built);
+    return installClearingTerm(result, built);
 }
 
 MExpression& buildLeibnizDerivative(MExpression& result, const MExpression& function,

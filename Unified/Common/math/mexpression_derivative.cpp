@@ -38,38 +38,18 @@
 
 namespace derivative {
 
-namespace {
-
-MExpression node(int kind, MExpression&& a, MExpression&& b)
-{
-    return MExpression(kind, new MExpression(std::move(a)), new MExpression(std::move(b)));
-}
-
-MExpression unary(int kind, MExpression&& a)
-{
-    return MExpression(kind, new MExpression(std::move(a)), nullptr);
-}
-
-} // namespace
-
 // Each builds the node that the builders of mexpression.h and
 // mexpression_builders.cpp make (status 850, default options), over the
 // operands themselves instead of copies of them.
-MExpression sum(MExpression a, MExpression b) { return node(kExpressionSum, std::move(a), std::move(b)); }
-
-MExpression difference(MExpression a, MExpression b)
+MExpression function(int kind, MExpression argument)
 {
-    return node(kExpressionSum, std::move(a), negation(std::move(b)));
+    return MExpression(kind, new MExpression(std::move(argument)), nullptr);
 }
 
-MExpression product(MExpression a, MExpression b) { return node(kExpressionProduct, std::move(a), std::move(b)); }
-MExpression quotient(MExpression a, MExpression b) { return node(kExpressionQuotient, std::move(a), std::move(b)); }
-MExpression power(MExpression a, MExpression b) { return node(kExpressionPower, std::move(a), std::move(b)); }
-MExpression negation(MExpression a) { return node(kExpressionProduct, MExpression(-1), std::move(a)); }
-MExpression function(int kind, MExpression argument) { return unary(kind, std::move(argument)); }
-MExpression naturalLog(MExpression x) { return node(kExpressionLog, MExpression(kExpressionE), std::move(x)); }
-MExpression squareRoot(MExpression x) { return node(kExpressionRoot, MExpression(2), std::move(x)); }
-MExpression absoluteValue(MExpression x) { return unary(kExpressionAbsoluteValue, std::move(x)); }
+MExpression naturalLog(MExpression x)
+{
+    return expressionshorthands::binaryNode(kExpressionLog, MExpression(kExpressionE), std::move(x));
+}
 
 namespace {
 
@@ -106,7 +86,7 @@ bool isEquivalentToConstant(const MExpression& x, const MExpression& c)
     return x.isEquivalentTo(c);
 }
 
-MExpression randomInteger(int lo, int hi) { return MExpression(randomInt(lo, hi)); }
+MExpression randomIntegerTerm(int lo, int hi) { return MExpression(randomInt(lo, hi)); }
 
 void takeOver(MExpression& node, MExpression&& result, bool keepStatus)
 {
@@ -168,7 +148,7 @@ bool isLogConstant(const MExpression& x)
     return variables.countVariables(true, true) == 0;
 }
 
-bool isEquivalentToInteger(const MExpression& x, int n)
+bool isEquivalentToConstantInteger(const MExpression& x, int n)
 {
     return isEquivalentToConstant(x, MExpression(n));
 }
@@ -436,7 +416,7 @@ MExpression derivative::productDerivative(const MExpression& x, char letter, int
         break;
     default:
         if (isInClosedRange(errorCode, 207, 299) || isInClosedRange(errorCode, 307, 399))
-            result = randomInteger(-10, 10);
+            result = randomIntegerTerm(-10, 10);
         else
             result = sSum(sProduct(u, std::move(dv)), sProduct(std::move(v), std::move(du)));
         break;
@@ -455,8 +435,8 @@ MExpression derivative::quotientDerivative(const MExpression& x, char letter, in
 
     if (!nVaries && !dVaries) {
         if (isInClosedRange(errorCode, 101, 199) || isInClosedRange(errorCode, 301, 399))
-            return randomInteger(-10, 10);
-        if (isEquivalentToInteger(d, 0)) {
+            return randomIntegerTerm(-10, 10);
+        if (isEquivalentToConstantInteger(d, 0)) {
             MExpression cleared(x);
             cleared.clear();
             return cleared;
@@ -509,23 +489,23 @@ MExpression derivative::quotientDerivative(const MExpression& x, char letter, in
         break;
     default:
         if (isInClosedRange(errorCode, 105, 199) || isInClosedRange(errorCode, 307, 399) || isInClosedRange(errorCode, 606, 699)) {
-            result = randomInteger(-10, 10);
+            result = randomIntegerTerm(-10, 10);
         } else if (!dVaries) {
             result = quotient(std::move(dn), d);
         } else if (!nVaries) {
-            if (isEquivalentToInteger(n, 1))
+            if (isEquivalentToConstantInteger(n, 1))
                 result = quotient(negation(std::move(dd)), dSquared());
-            else if (isEquivalentToInteger(n, -1))
+            else if (isEquivalentToConstantInteger(n, -1))
                 result = quotient(std::move(dd), dSquared());
-            else if (isEquivalentToInteger(dd, 1))
+            else if (isEquivalentToConstantInteger(dd, 1))
                 result = quotient(negation(n), dSquared());
             else
                 result = quotient(product(negation(n), std::move(dd)), dSquared());
-        } else if (isEquivalentToInteger(dn, 1)) {
+        } else if (isEquivalentToConstantInteger(dn, 1)) {
             result = quotient(difference(d, product(n, std::move(dd))), dSquared());
-        } else if (isEquivalentToInteger(dd, 1)) {
+        } else if (isEquivalentToConstantInteger(dd, 1)) {
             result = quotient(difference(product(d, std::move(dn)), n), dSquared());
-        } else if (isEquivalentToInteger(dd, -1)) {
+        } else if (isEquivalentToConstantInteger(dd, -1)) {
             result = quotient(sum(product(d, std::move(dn)), n), dSquared());
         } else {
             result = quotient(difference(product(d, std::move(dn)), product(n, std::move(dd))), dSquared());
@@ -549,7 +529,7 @@ MExpression derivative::powerDerivative(const MExpression& x, char letter, int e
     MExpression k = exponentLessOne(o);
 
     MExpression result;
-    if (isEquivalentToInteger(dob, 0)) {
+    if (isEquivalentToConstantInteger(dob, 0)) {
         switch (errorCode) {
         case 301:
             result = sProduct(sProduct(o, sPower(m, o)), std::move(dm));
@@ -571,7 +551,7 @@ MExpression derivative::powerDerivative(const MExpression& x, char letter, int e
             break;
         default:
             if (isInClosedRange(errorCode, 307, 399))
-                result = randomInteger(-10, 10);
+                result = randomIntegerTerm(-10, 10);
             else
                 result = sProduct(sProduct(o, sPower(m, std::move(k))), std::move(dm));
             break;
@@ -604,10 +584,10 @@ MExpression derivative::powerDerivative(const MExpression& x, char letter, int e
         break;
     default:
         if (isInClosedRange(errorCode, 307, 399)) {
-            result = randomInteger(-10, 10);
-        } else if (isEquivalentToInteger(dm, 0)) {
+            result = randomIntegerTerm(-10, 10);
+        } else if (isEquivalentToConstantInteger(dm, 0)) {
             result = baseE ? product(p, std::move(dob)) : product(product(p, lnM()), std::move(dob));
-        } else if (isEquivalentToInteger(dm, 1)) {
+        } else if (isEquivalentToConstantInteger(dm, 1)) {
             result = product(p, sum(product(std::move(dob), lnM()), quotient(o, m)));
         } else {
             result = product(p, sum(product(std::move(dob), lnM()), quotient(product(o, std::move(dm)), m)));
@@ -623,7 +603,7 @@ MExpression derivative::rootDerivative(const MExpression& x, char letter, int er
     if (!varies && errorCode == 0)
         return MExpression(0);
     if (!varies && isInClosedRange(errorCode, 306, 399))
-        return randomInteger(-10, 10);
+        return randomIntegerTerm(-10, 10);
     // The root of index n over r^X is r^(X/n), taken by the power rule.
     MExpression radicand(x.child(1));
     MExpression exponent(1);
@@ -642,7 +622,7 @@ MExpression derivative::logDerivative(const MExpression& x, char letter, int err
     const bool constantBase = isLogConstant(u);
     const bool constantArgument = isLogConstant(v);
     if (errorCode != 0 && !(constantBase && !constantArgument && isInClosedRange(errorCode, 301, 304)))
-        return changed(randomInteger(1, 10));
+        return changed(randomIntegerTerm(1, 10));
     MExpression du = derivativeOf(u, letter, 0);
     MExpression dv = derivativeOf(v, letter, 0);
     const MExpression one(1);

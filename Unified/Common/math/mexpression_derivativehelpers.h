@@ -4,23 +4,26 @@
 // returns a new expression by value. The operands are taken by value, so a
 // rule hands over the parts it built (derivatives, partial results) without
 // a copy; a part of the node being differentiated is copied on the way in.
-// The plain forms build the node as it stands; the "s" forms are the
+// The plain forms build the node as it stands (the shared builders of
+// expressionshorthands.h and the function nodes); the "s" forms are the
 // simplified builders of mexpressionderivative.h.
 
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 
 namespace derivative {
 
-MExpression sum(MExpression a, MExpression b);
-MExpression difference(MExpression a, MExpression b);
-MExpression product(MExpression a, MExpression b);
-MExpression quotient(MExpression a, MExpression b);
-MExpression power(MExpression a, MExpression b);
-MExpression negation(MExpression a);
+using expressionshorthands::absoluteValue;
+using expressionshorthands::difference;
+using expressionshorthands::negation;
+using expressionshorthands::power;
+using expressionshorthands::product;
+using expressionshorthands::quotient;
+using expressionshorthands::squareRoot;
+using expressionshorthands::sum;
+
 MExpression function(int kind, MExpression argument);
 MExpression naturalLog(MExpression x);
-MExpression squareRoot(MExpression x);
-MExpression absoluteValue(MExpression x);
 
 MExpression sProduct(MExpression a, MExpression b);
 MExpression sSum(MExpression a, MExpression b);
@@ -48,7 +51,7 @@ MExpression rootDerivative(const MExpression& x, char letter, int errorCode);
 MExpression logDerivative(const MExpression& x, char letter, int errorCode);
 MExpression trigDerivative(const MExpression& x, char letter, int errorCode);
 // The integer term drawn from lo to hi inclusive (randomInt).
-MExpression randomInteger(int lo, int hi);
+MExpression randomIntegerTerm(int lo, int hi);
 // The node takes over a rule's result and is marked changed; an integer
 // result may keep its status 851 instead.
 void takeOver(MExpression& node, MExpression&& result, bool keepStatus = false);

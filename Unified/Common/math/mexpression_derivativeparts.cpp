@@ -21,7 +21,7 @@ bool isConstant(const MExpression& x, int value)
     return !x.hasVariables(false) && derivative::isEquivalentToConstant(x, MExpression(value));
 }
 
-MExpression& install(MExpression& result, MExpression&& built)
+MExpression& assignResult(MExpression& result, MExpression&& built)
 {
     result = std::move(built);
     return result;
@@ -118,32 +118,32 @@ MExpression derivative::sPower(MExpression a, MExpression b)
 
 MExpression& buildSimplifiedProduct(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    return install(result, derivative::sProduct(a, b));
+    return assignResult(result, derivative::sProduct(a, b));
 }
 
 MExpression& buildSimplifiedSum(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    return install(result, derivative::sSum(a, b));
+    return assignResult(result, derivative::sSum(a, b));
 }
 
 MExpression& buildSimplifiedDifference(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    return install(result, derivative::sDifference(a, b));
+    return assignResult(result, derivative::sDifference(a, b));
 }
 
 MExpression& buildSimplifiedQuotient(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    return install(result, derivative::sQuotient(a, b));
+    return assignResult(result, derivative::sQuotient(a, b));
 }
 
 MExpression& buildSimplifiedPower(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    return install(result, derivative::sPower(a, b));
+    return assignResult(result, derivative::sPower(a, b));
 }
 
 MExpression& buildNaturalLog(MExpression& result, const MExpression& x)
 {
-    return install(result, derivative::naturalLog(x));
+    return assignResult(result, derivative::naturalLog(x));
 }
 
 bool MExpression::quotientToNegativePower(char variableCode)

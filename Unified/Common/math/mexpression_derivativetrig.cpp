@@ -15,16 +15,10 @@ using namespace derivative;
 
 namespace {
 
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= kExpressionArcSin && kind <= kExpressionArcTan)
-        || (kind >= kExpressionArcSec && kind <= kExpressionArcCot);
-}
-
 // The forms a direct function's rule is made of.
 enum TrigForm { kTrue, kSignFlipped, kWrong301, kWrong302, kWrong305 };
 
-MExpression squared(int kind, const MExpression& u)
+MExpression squaredFunction(int kind, const MExpression& u)
 {
     return power(function(kind, u), MExpression(2));
 }
@@ -49,14 +43,14 @@ MExpression trigForm(int kind, TrigForm form, const MExpression& u, const MExpre
     }
     case kExpressionTan: {
         static const int kinds[] = { kExpressionSec, kExpressionSec, kExpressionCos, kExpressionSin, kExpressionTan };
-        MExpression g = squared(kinds[form], u);
+        MExpression g = squaredFunction(kinds[form], u);
         if (form == kSignFlipped)
             return negation(std::move(g));
         return g;
     }
     case kExpressionCot: {
         static const int kinds[] = { kExpressionCsc, kExpressionCsc, kExpressionSin, kExpressionCos, kExpressionCot };
-        MExpression g = squared(kinds[form], u);
+        MExpression g = squaredFunction(kinds[form], u);
         if (form == kSignFlipped)
             return g;
         return negation(std::move(g));
@@ -101,7 +95,7 @@ MExpression inverseTrigForm(int kind, int code, const MExpression& u, const MExp
     case kExpressionArcCot:
         switch (code) {
         case 301:
-            return negative ? negation(squared(kExpressionSin, u)) : squared(kExpressionSec, u);
+            return negative ? negation(squaredFunction(kExpressionSin, u)) : squaredFunction(kExpressionSec, u);
         case 302:
             return quotient(numerator, squareRoot(sum(uSquared, one)));
         case 303:
@@ -147,7 +141,7 @@ MExpression derivative::trigDerivative(const MExpression& x, char letter, int er
     if ((!inverse && !direct) || x.childCount() != 1)
         return x;
     if ((errorCode >= 306 && errorCode <= 399) || (inverse && errorCode == 305)) {
-        MExpression drawn = randomInteger(-10, 10);
+        MExpression drawn = randomIntegerTerm(-10, 10);
         drawn.markChanged();
         return drawn;
     }

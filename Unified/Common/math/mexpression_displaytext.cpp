@@ -12,7 +12,7 @@
 
 namespace {
 
-void appendChildren(CString& out, const MExpression& e, const char* separator)
+void appendChildDisplayTexts(CString& out, const MExpression& e, const char* separator)
 {
     appendChildTexts(out, e, separator, [](const MExpression& c, CString& o) { c.writeText(o); });
 }
@@ -58,7 +58,8 @@ void MExpression::writeText(CString& out) const
     case kExpressionProduct:
     case kExpressionQuotient:
         out += "(";
-        appendChildren(out, *this, m_kind == kExpressionSum ? " + " : m_kind == kExpressionProduct ? " * " : " / ");
+        appendChildDisplayTexts(out, *this,
+                                m_kind == kExpressionSum ? " + " : m_kind == kExpressionProduct ? " * " : " / ");
         out += ")";
         return;
     case kExpressionPower: {
@@ -86,7 +87,7 @@ void MExpression::writeText(CString& out) const
         return;
     case kExpressionAbsoluteValue:
         out += "|";
-        appendChildren(out, *this, "");
+        appendChildDisplayTexts(out, *this, "");
         out += "|";
         return;
     case kExpressionLimit: {
@@ -108,7 +109,7 @@ void MExpression::writeText(CString& out) const
     }
     if (const char* name = expressionFunctionName(m_kind)) {
         out += CString(name) + "(";
-        appendChildren(out, *this, ", ");
+        appendChildDisplayTexts(out, *this, ", ");
         out += ")";
         return;
     }

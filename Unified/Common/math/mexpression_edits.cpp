@@ -60,7 +60,7 @@ void addMatrixInto(MMatrix& a, const MMatrix& b, int mode)
 }
 
 // The matrix product a b, with a's determinant flag.
-MMatrix* multiplyMatrices(const MMatrix& a, const MMatrix& b, int mode)
+MMatrix* simplifiedMatrixProduct(const MMatrix& a, const MMatrix& b, int mode)
 {
     auto* result = new MMatrix(a.rows(), b.columns());
     result->setDeterminant(a.isDeterminant());
@@ -444,7 +444,7 @@ bool MExpression::multiplyMatricesInProduct(int mode)
         const MMatrix* left = child(k).getMatrix();
         const MMatrix* right = child(k + 1).getMatrix();
         if (left && right && canMultiplyMatrices(*left, *right)) {
-            child(k).setMatrix(multiplyMatrices(*left, *right, entryMode(mode)));
+            child(k).setMatrix(simplifiedMatrixProduct(*left, *right, entryMode(mode)));
             m_children.deleteAt(k + 1);
             changed = true;
         } else {

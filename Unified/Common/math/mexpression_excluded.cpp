@@ -129,7 +129,7 @@ int MExpression::findHorizontalAsymptote(MExpression& result) const
     MExpression bottom;
     n.getCoefficientOfDegree(top, e, true, true);
     d.getCoefficientOfDegree(bottom, f, true, true);
-    result = simplified(quotientOf(top, bottom), kSimplifyStandard);
+    result = simplified(quotient(top, bottom), kSimplifyStandard);
     return 1;
 }
 

@@ -49,7 +49,7 @@ inline const MExpression& baseOf(const MExpression& e)
 
 // Re-simplifies e: 800 in the alternative form, 801 in the standard form,
 // any other code through the driver with that mode.
-void resimplify(MExpression& e, int code, MSimplifyOptions* options);
+void markChangedAndResimplify(MExpression& e, int code, MSimplifyOptions* options);
 
 // A copy of e in the standard form.
 MExpression standardCopy(const MExpression& e, MSimplifyOptions* options = nullptr);

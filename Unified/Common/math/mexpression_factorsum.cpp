@@ -65,7 +65,7 @@ void termsOverNumbersAsTerms(MExpression& sum)
 }
 
 // The node m * X for a number m and a variable part X (a term).
-MExpression* scaled(const MNumber& m, const MTerm& x)
+MExpression* scaledTermNode(const MNumber& m, const MTerm& x)
 {
     MTerm t = x.multipliedBy(MTerm(m));
     return new MExpression(t);
@@ -75,8 +75,8 @@ MExpression* scaled(const MNumber& m, const MTerm& x)
 MExpression* linearSum(const MNumber& p, const MTerm& x, const MNumber& q, const MTerm& y)
 {
     auto* sum = new MExpression(kExpressionSum, nullptr, nullptr);
-    sum->appendChild(scaled(p, x));
-    sum->appendChild(scaled(q, y));
+    sum->appendChild(scaledTermNode(p, x));
+    sum->appendChild(scaledTermNode(q, y));
     return sum;
 }
 
@@ -382,9 +382,9 @@ bool MExpression::factorCubic(MSimplifyOptions* options)
     if (!searchCubicFactors(a, b, c, d, &p, &q, &r, &s, &t))
         return false;
     auto* quadratic = new MExpression(kExpressionSum, nullptr, nullptr);
-    quadratic->appendChild(scaled(r, y.multipliedBy(y)));
-    quadratic->appendChild(scaled(s, y.multipliedBy(z)));
-    quadratic->appendChild(scaled(t, z.multipliedBy(z)));
+    quadratic->appendChild(scaledTermNode(r, y.multipliedBy(y)));
+    quadratic->appendChild(scaledTermNode(s, y.multipliedBy(z)));
+    quadratic->appendChild(scaledTermNode(t, z.multipliedBy(z)));
     becomeProduct(*this, linearSum(p, y, q, z), quadratic);
     simplify(kSimplifyAlternative, options);
     return true;

@@ -49,7 +49,7 @@ void appendExponent(MExpression& sum, const MExpression& part)
 MExpression negatedExponent(const MExpression& exponent, int code, MSimplifyOptions* options)
 {
     MExpression result(kExpressionProduct, new MExpression(-1), new MExpression(exponent));
-    resimplify(result, code, options);
+    markChangedAndResimplify(result, code, options);
     return result;
 }
 
@@ -65,7 +65,7 @@ void makeOneOver(MExpression& e, MExpression* denominator)
     e.markChanged();
 }
 
-MExpression* productOf(QList<MExpression*>& factors)
+MExpression* productTakingFactors(QList<MExpression*>& factors)
 {
     if (factors.isEmpty())
         return new MExpression(1);
@@ -109,7 +109,7 @@ void moveNegativeExponentsVariant1(MExpression& e, int code, MSimplifyOptions* o
         if (moved.isEmpty())
             return;
         e.markChanged();
-        MExpression* denominator = productOf(moved);
+        MExpression* denominator = productTakingFactors(moved);
         if (e.childCount() == 0) {
             makeOneOver(e, denominator);
             return;
@@ -148,13 +148,13 @@ void moveNegativeExponentsVariant1(MExpression& e, int code, MSimplifyOptions* o
         const bool moved = !toDenominator.isEmpty() || !toNumerator.isEmpty();
         n.append(toNumerator);
         d.append(toDenominator);
-        MExpression* newNumerator = productOf(n);
+        MExpression* newNumerator = productTakingFactors(n);
         if (d.isEmpty()) {
             e.moveFrom(*newNumerator);
             delete newNumerator;
         } else {
             e.children().append(newNumerator);
-            e.children().append(productOf(d));
+            e.children().append(productTakingFactors(d));
         }
         if (moved)
             e.markChanged();
@@ -245,7 +245,7 @@ void moveNegativeExponentsVariant2(MExpression& e, int code, MSimplifyOptions* o
         delete newNumerator;
     } else {
         e.children().append(newNumerator);
-        e.children().append(productOf(remaining));
+        e.children().append(productTakingFactors(remaining));
     }
     e.markChanged();
     if (numeratorWasSum) {
@@ -405,7 +405,7 @@ int MExpression::cancelQuotientFactors(int mode, MSimplifyOptions* options)
                     a.setTerm(t);
                     MExpression exponent(k);
                     exponent.subtractInPlace(b.child(1));
-                    resimplify(exponent, mode, options);
+                    markChangedAndResimplify(exponent, mode, options);
                     n.append(b.child(0).buildPower(exponent));
                     d.deleteAt(f);
                     changed = true;

@@ -23,7 +23,7 @@ using namespace factorpasses;
 
 namespace factorpasses {
 
-void resimplify(MExpression& e, int code, MSimplifyOptions* options)
+void markChangedAndResimplify(MExpression& e, int code, MSimplifyOptions* options)
 {
     e.markChanged();
     if (code == kResimplifyAlternative)
@@ -53,7 +53,7 @@ void setExponent(MExpression& power, const MExpression& exponent, int code, MSim
 {
     auto* fresh = new MExpression(exponent);
     delete power.children().replaceAt(1, fresh);
-    resimplify(*fresh, code, options);
+    markChangedAndResimplify(*fresh, code, options);
     power.markChanged();
 }
 
@@ -102,7 +102,7 @@ bool containsImaginary(const MExpression& e)
 namespace {
 
 
-bool isZeroTerm(const MExpression& e)
+bool hasZeroCoefficient(const MExpression& e)
 {
     return e.kind() == kExpressionTerm && e.term().coefficient().isZero();
 }
@@ -113,7 +113,7 @@ bool applyZeroFactor(MExpression& e)
     if (e.kind() != kExpressionProduct || e.childCount() < 2)
         return false;
     for (int k = e.childCount() - 1; k >= 0; --k) {
-        if (!isZeroTerm(e.child(k)))
+        if (!hasZeroCoefficient(e.child(k)))
             continue;
         if (e.containsKind(kExpressionMatrix))
             return false;
@@ -359,7 +359,7 @@ bool MExpression::mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options)
             power = argument.buildPower(MExpression(count - 1));
         else
             power = argument.buildPower(MExpression(count));
-        resimplify(*power, mode, options);
+        markChangedAndResimplify(*power, mode, options);
         if (!imaginary && count % 2 == 1) {
             // u^(c-1) stands where the first |u| was, |u| follows it.
             m_children.insertAt(n, power);
@@ -393,9 +393,9 @@ int MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
             }
         }
         if (merged) {
-            resimplify(child(n).child(1), kResimplifyStandard, options);
+            markChangedAndResimplify(child(n).child(1), kResimplifyStandard, options);
             child(n).markChanged();
-            resimplify(child(n), kResimplifyStandard, options);
+            markChangedAndResimplify(child(n), kResimplifyStandard, options);
             markChanged();
         }
     }

@@ -509,7 +509,7 @@ void MExpression::splitSumNumerator(int mode)
     markChanged();
     if (mode == kResimplifyAlternative || mode == kResimplifyStandard) {
         for (int k = 0; k < childCount(); ++k)
-            resimplify(child(k), mode, nullptr);
+            markChangedAndResimplify(child(k), mode, nullptr);
     }
 }
 
@@ -567,7 +567,8 @@ void MExpression::flattenNestedQuotient(int mode, MSimplifyOptions* options)
         m_children.append(top);
     }
     markChanged();
-    resimplify(*this, mode == kResimplifyAlternative ? kResimplifyAlternative : kResimplifyStandard, options);
+    markChangedAndResimplify(*this, mode == kResimplifyAlternative ? kResimplifyAlternative : kResimplifyStandard,
+                             options);
 }
 
 void MExpression::moveDenominatorSign(MSimplifyOptions* options)
@@ -595,7 +596,7 @@ void MExpression::moveDenominatorSign(MSimplifyOptions* options)
     } else {
         MExpression negated = numerator.buildNegation();
         numerator.moveFrom(negated);
-        resimplify(numerator, kResimplifyStandard, options);
+        markChangedAndResimplify(numerator, kResimplifyStandard, options);
     }
     removeUnitFactorsFully(child(1));
     markChanged();

@@ -23,12 +23,6 @@ namespace {
 thread_local int t_simplifyNesting = 0;
 thread_local int t_expansionRefusals = 0;
 
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= kExpressionArcSin && kind <= kExpressionArcTan)
-        || (kind >= kExpressionArcSec && kind <= kExpressionArcCot);
-}
-
 // A node whose term, or a term child, holds a number that left the range
 // becomes invalid, as a zero denominator makes it.
 bool leftTheRange(const MExpression& node)

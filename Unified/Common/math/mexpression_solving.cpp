@@ -22,44 +22,6 @@
 
 namespace solving {
 
-MExpression sumOf(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionSum, a, b);
-}
-
-MExpression differenceOf(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
-
-MExpression productOf(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-MExpression quotientOf(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionQuotient, a, b);
-}
-
-MExpression powerOf(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionPower, a, b);
-}
-
-MExpression negationOf(const MExpression& a)
-{
-    return MExpression(kExpressionProduct, MExpression(-1), a);
-}
-
-MExpression simplified(MExpression e, int mode)
-{
-    e.simplify(mode);
-    return e;
-}
-
 bool evaluatesBelowZero(const MExpression& e)
 {
     double v = 0;
@@ -155,7 +117,7 @@ int MExpression::solveLinear(MSolutionSet& set) const
     MExpression a;
     getCoefficientOfDegree(b, 0, true, true);
     getCoefficientOfDegree(a, 1, true, true);
-    set.addSolution(simplified(quotientOf(negationOf(b), a), kSimplifyStandard), 1);
+    set.addSolution(simplified(quotient(negation(b), a), kSimplifyStandard), 1);
     a.simplifyNode(nullptr);
     if (a.isConstantTerm(true, true) && a.term().coefficient().isNegative())
         return 2;
@@ -172,17 +134,17 @@ bool MExpression::solveQuadratic(MSolutionSet& set, bool complexSolutions) const
         getCoefficientOfDegree(c[k], k, true, true);
         c[k].normalizeStructure();
     }
-    MExpression discriminant = differenceOf(productOf(c[1], c[1]), productOf(productOf(MExpression(4), c[2]), c[0]));
+    MExpression discriminant = difference(product(c[1], c[1]), product(product(MExpression(4), c[2]), c[0]));
     discriminant.simplifyNode(nullptr);
     // Imaginary roots do not belong in a set of real numbers.
     if (!complexSolutions && evaluatesBelowZero(discriminant))
         return true;
     MExpression root;
     buildSquareRoot(root, discriminant);
-    const MExpression twoA = productOf(MExpression(2), c[2]);
-    const MExpression minusB = negationOf(c[1]);
-    set.addSolution(simplified(quotientOf(sumOf(minusB, root), twoA), kSimplifyStandard), 1);
-    set.addSolution(simplified(quotientOf(differenceOf(minusB, root), twoA), kSimplifyStandard), 1);
+    const MExpression twoA = product(MExpression(2), c[2]);
+    const MExpression minusB = negation(c[1]);
+    set.addSolution(simplified(quotient(sum(minusB, root), twoA), kSimplifyStandard), 1);
+    set.addSolution(simplified(quotient(difference(minusB, root), twoA), kSimplifyStandard), 1);
     return true;
 }
 
@@ -200,7 +162,7 @@ bool MExpression::solveBinomial(MSolutionSet& set, bool complexSolutions) const
     MExpression c;
     getCoefficientOfDegree(b, 0, true, true);
     getCoefficientOfDegree(c, e, true, true);
-    const MExpression value = quotientOf(negationOf(b), c);
+    const MExpression value = quotient(negation(b), c);
     // An even root of a negative number has no real value.
     if (e % 2 == 0 && !complexSolutions && evaluatesBelowZero(value))
         return true;
@@ -209,7 +171,7 @@ bool MExpression::solveBinomial(MSolutionSet& set, bool complexSolutions) const
     const MExpression first = simplified(root, kSimplifyStandard);
     set.addSolution(first, 1);
     if (e % 2 == 0)
-        set.addSolution(simplified(negationOf(first), kSimplifyStandard), 1);
+        set.addSolution(simplified(negation(first), kSimplifyStandard), 1);
     return true;
 }
 
@@ -223,26 +185,26 @@ bool MExpression::isolate(const MExpression& target, MExpression& right) const
         for (int i = 0; i < childCount(); ++i) {
             const MExpression& s = child(i);
             if (s.containsEquivalent(target)) {
-                MExpression share = quotientOf(s, target);
+                MExpression share = quotient(s, target);
                 share.simplifyQuotient(nullptr);
-                k = found ? sumOf(k, share) : share;
+                k = found ? sum(k, share) : share;
                 found = true;
             } else {
-                rest = differenceOf(rest, s);
+                rest = difference(rest, s);
             }
         }
         if (!found)
             return false;
-        right = quotientOf(rest, k);
+        right = quotient(rest, k);
         return true;
     }
     case kExpressionProduct:
     case kExpressionTerm: {
         if (!containsEquivalent(target))
             return false;
-        MExpression share = quotientOf(*this, target);
+        MExpression share = quotient(*this, target);
         share.simplifyQuotient(nullptr);
-        right = quotientOf(right, share);
+        right = quotient(right, share);
         return true;
     }
     case kExpressionQuotient: {
@@ -251,11 +213,11 @@ bool MExpression::isolate(const MExpression& target, MExpression& right) const
         const bool inNumerator = child(0).containsEquivalent(target);
         const bool inDenominator = child(1).containsEquivalent(target);
         if (inNumerator && !inDenominator) {
-            right = productOf(right, child(1));
+            right = product(right, child(1));
             return child(0).isolate(target, right);
         }
         if (inDenominator && !inNumerator) {
-            right = quotientOf(child(0), right);
+            right = quotient(child(0), right);
             return child(1).isolate(target, right);
         }
         return isEquivalentTo(target);
@@ -276,10 +238,10 @@ int MExpression::solveRadicalEquation(MSolutionSet& set) const
     const MExpression& x = root.child(1);
     MExpression left;
     if (x.m_kind == kExpressionPower && x.childCount() == 2) {
-        r = powerOf(r, quotientOf(n, x.child(1)));
+        r = power(r, quotient(n, x.child(1)));
         left = x.child(0);
     } else {
-        r = powerOf(r, n);
+        r = power(r, n);
         left = x;
     }
     return MEquation(left, r).solve(set, nullptr, 0) ? 1 : 0;

@@ -100,7 +100,7 @@ bool withSignsAt(MExpression e, char letter, double x, MExpression& out)
         double v = 0;
         if (!w.evaluate(&v, letter, x) || !std::isfinite(v) || std::fabs(v) < kSignTolerance)
             return false;
-        if (!e.replaceSubexpression(absolute, v > 0 ? w : negationOf(w)))
+        if (!e.replaceSubexpression(absolute, v > 0 ? w : negation(w)))
             return false;
     }
     out = e;
@@ -206,7 +206,7 @@ bool solveTwoCases(const MExpression& e, const MExpression& absolute, MSolutionS
     const char letter = e.getSingleVariable();
     for (int sign : { 1, -1 }) {
         MExpression side(e);
-        side.replaceSubexpression(absolute, sign > 0 ? w : negationOf(w));
+        side.replaceSubexpression(absolute, sign > 0 ? w : negation(w));
         MSolutionSet found;
         found.setTrackMultiplicity(result.tracksMultiplicity() ? 1 : 0);
         if (!MEquation(side, MExpression(0)).solve(found, nullptr, 1) || found.kind() != kSolutionList)

@@ -17,7 +17,7 @@ namespace {
 // The letters tried, in order, for the integer parameter of periodic solutions.
 constexpr const char* kParameterLetters = "nmabdhrck";
 
-bool isLogNode(const MExpression& e)
+bool isLogOfBaseAndArgument(const MExpression& e)
 {
     return e.kind() == kExpressionLog && e.childCount() == 2;
 }
@@ -32,10 +32,10 @@ int MExpression::solveLogEquation(MSolutionSet& set)
         simplifyNode(nullptr);
     MExpression logarithm;
     MExpression r(0);
-    if (!findKind(kExpressionLog, logarithm, false) || !isLogNode(logarithm) || !isolate(logarithm, r)
+    if (!findKind(kExpressionLog, logarithm, false) || !isLogOfBaseAndArgument(logarithm) || !isolate(logarithm, r)
         || r.countVariables(true, true) != 0)
         return 0;
-    return MEquation(logarithm.child(1), powerOf(logarithm.child(0), r)).solve(set, nullptr, 1) ? 1 : 0;
+    return MEquation(logarithm.child(1), power(logarithm.child(0), r)).solve(set, nullptr, 1) ? 1 : 0;
 }
 
 bool MExpression::combineLogarithms()
@@ -43,7 +43,7 @@ bool MExpression::combineLogarithms()
     if (m_kind == kExpressionProduct) {
         int at = -1;
         for (int k = 0; k < childCount() && at < 0; ++k) {
-            if (isLogNode(child(k)))
+            if (isLogOfBaseAndArgument(child(k)))
                 at = k;
         }
         if (at < 0)
@@ -53,7 +53,7 @@ bool MExpression::combineLogarithms()
         rest.children().deleteAt(at);
         rest.collapseSingleChild();
         rest.markChanged();
-        MExpression argument = powerOf(logarithm.child(1), rest);
+        MExpression argument = power(logarithm.child(1), rest);
         buildLog(*this, logarithm.child(0), argument);
         markChanged();
         return true;
@@ -66,15 +66,15 @@ bool MExpression::combineLogarithms()
             changed = child(k).combineLogarithms() || changed;
     }
     for (int i = 0; i < childCount(); ++i) {
-        if (!isLogNode(child(i)))
+        if (!isLogOfBaseAndArgument(child(i)))
             continue;
         for (int j = i + 1; j < childCount();) {
-            if (!isLogNode(child(j)) || !child(j).child(0).isEquivalentTo(child(i).child(0))) {
+            if (!isLogOfBaseAndArgument(child(j)) || !child(j).child(0).isEquivalentTo(child(i).child(0))) {
                 ++j;
                 continue;
             }
             MExpression& argument = child(i).child(1);
-            argument = productOf(argument, child(j).child(1));
+            argument = product(argument, child(j).child(1));
             m_children.deleteAt(j);
             child(i).markChanged();
             changed = true;
@@ -139,7 +139,7 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int inDegrees)
     if (order == 2) {
         MSolutionSet negative = working;
         negative.clear();
-        solveTrigEquation(code, simplified(negationOf(r), kSimplifyStandard), negative, inDegrees != 0, 0, letter,
+        solveTrigEquation(code, simplified(negation(r), kSimplifyStandard), negative, inDegrees != 0, 0, letter,
                           &error);
         if (error)
             return false;

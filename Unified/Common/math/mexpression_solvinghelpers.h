@@ -1,24 +1,23 @@
 #pragma once
 
-// Small value builders shared by the equation solvers: each returns a new
-// unsimplified node over copies of its operands.
+// Small helpers shared by the equation solvers; the value builders are the
+// shared ones of expressionshorthands.h (new unsimplified nodes).
 
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 
 #include "util/numerichelpers.h"
 
 namespace solving {
 
+using expressionshorthands::difference;
+using expressionshorthands::negation;
+using expressionshorthands::power;
+using expressionshorthands::product;
+using expressionshorthands::quotient;
+using expressionshorthands::simplified;
+using expressionshorthands::sum;
 
-MExpression sumOf(const MExpression& a, const MExpression& b);
-// a + (-1 b).
-MExpression differenceOf(const MExpression& a, const MExpression& b);
-MExpression productOf(const MExpression& a, const MExpression& b);
-MExpression quotientOf(const MExpression& a, const MExpression& b);
-MExpression powerOf(const MExpression& a, const MExpression& b);
-// -1 a.
-MExpression negationOf(const MExpression& a);
-MExpression simplified(MExpression e, int mode);
 // The expression has a value and it is clearly below 0.
 bool evaluatesBelowZero(const MExpression& e);
 // Whether every part of the expression has a real value when the letter

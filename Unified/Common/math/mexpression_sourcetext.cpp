@@ -21,7 +21,7 @@
 
 namespace {
 
-void appendChildren(CString& out, const MExpression& e, const char* separator)
+void appendChildSourceTexts(CString& out, const MExpression& e, const char* separator)
 {
     appendChildTexts(out, e, separator, [](const MExpression& c, CString& o) { c.writeSourceText(o); });
 }
@@ -244,7 +244,8 @@ void MExpression::writeSourceText(CString& out) const
     case kExpressionProduct:
     case kExpressionQuotient:
         out += "(";
-        appendChildren(out, *this, m_kind == kExpressionSum ? " + " : m_kind == kExpressionProduct ? " * " : " / ");
+        appendChildSourceTexts(out, *this,
+                               m_kind == kExpressionSum ? " + " : m_kind == kExpressionProduct ? " * " : " / ");
         out += ")";
         return;
     case kExpressionPower: {
@@ -291,7 +292,7 @@ void MExpression::writeSourceText(CString& out) const
     }
     if (const char* name = expressionFunctionName(m_kind)) {
         out += CString(name) + "(";
-        appendChildren(out, *this, ", ");
+        appendChildSourceTexts(out, *this, ", ");
         out += ")";
         return;
     }

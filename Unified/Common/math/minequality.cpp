@@ -8,6 +8,7 @@
 
 #include "minequality.h"
 
+#include "math/expressionshorthands.h"
 #include "math/mmarkuphelpers.h"
 #include "math/msolutionset.h"
 #include "foundation/carchive.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <string>
+
+using expressionshorthands::difference;
 
 namespace {
 
@@ -38,14 +41,6 @@ bool isKnownRelation(int code)
 bool isApproxZero(double v)
 {
     return isApproxEqual(v, 0, kZeroFactor);
-}
-
-// left - right.
-MExpression differenceOf(const MExpression& left, const MExpression& right)
-{
-    MExpression d;
-    left.buildDifference(d, right);
-    return d;
 }
 
 } // namespace
@@ -247,7 +242,7 @@ CString MInequality::getMarkup(int mode) const
 
 int MInequality::constantTruth() const
 {
-    MExpression d = differenceOf(m_left, m_right);
+    MExpression d = difference(m_left, m_right);
     d.simplify(kSimplifyStandard);
     // pi and e are numbers: pi < 4 is always true.
     if (d.getDegree(true, true) != 0)
@@ -280,7 +275,7 @@ int MInequality::constantTruth() const
 
 bool MInequality::isSatisfiedBy(const MExpression& value, const MExpression& part) const
 {
-    MExpression d = differenceOf(m_left, m_right);
+    MExpression d = difference(m_left, m_right);
     d.simplify(kSimplifyStandard);
     d.replaceSubexpression(part, value);
     d.simplify(kSimplifyStandard);
@@ -339,7 +334,7 @@ bool solveLinearDifference(const MExpression& difference, char letter, int relat
 
 bool MInequality::solve(MInequality& out) const
 {
-    MExpression d = differenceOf(m_left, m_right);
+    MExpression d = difference(m_left, m_right);
     if (d.countVariables(true, true) != 1)
         return false;
     int count = 0;

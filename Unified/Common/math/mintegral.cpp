@@ -50,11 +50,6 @@ const char* const kInvalidText = "Invalid integral (AM77)";
 const char* const kInvalidLayoutText = "Invalid Integral (XN2)";
 constexpr int kErrorRed = 255;
 
-MExpression* copyPart(const MExpression* e)
-{
-    return e ? new MExpression(*e) : nullptr;
-}
-
 MExpression* readExpressionPart(CArchive& ar)
 {
     CArchive::NestingGuard guard(ar);
@@ -69,16 +64,6 @@ MMathList* readListPart(CArchive& ar)
     auto list = std::make_unique<MMathList>();
     archiveMathList(ar, *list);
     return list.release();
-}
-
-quint32 hashOf(const MExpression* e)
-{
-    return e ? quint32(e->computeHash()) : 0u;
-}
-
-quint32 hashOf(const MMathList* list)
-{
-    return list ? quint32(list->getHash()) : 0u;
 }
 
 bool singleExpressionsEqual(const MMathList* a, const MMathList* b)

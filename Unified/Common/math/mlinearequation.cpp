@@ -4,8 +4,8 @@
 
 #include "mlinearequation.h"
 
+#include "math/expressionshorthands.h"
 #include "math/mgraphservices.h"
-#include "math/mlinearequation_nodes.h"
 #include "math/morderedpair.h"
 #include "foundation/carchive.h"
 #include "util/mloadingfutureversionexception.h"
@@ -16,26 +16,15 @@
 M_IMPLEMENT_SERIAL(MLinearEquation, CObject, 1)
 M_IMPLEMENT_SERIAL(MLinearInequality, MLinearEquation, 1)
 
-using linenodes::negationOf;
-using linenodes::productOf;
+using expressionshorthands::difference;
+using expressionshorthands::negation;
+using expressionshorthands::product;
+using expressionshorthands::simplified;
 
 namespace {
 
 constexpr int kLineVersion = 1;
 constexpr int kLinearInequalityVersion = 1;
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyStandard);
-    return e;
-}
-
-MExpression differenceOf(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
 
 MExpression variableX()
 {
@@ -49,7 +38,7 @@ MExpression variableY()
 
 // The coefficient may only be a number: no variable (e counts as one, pi
 // does not), no imaginary part and no root.
-bool isPlainNumber(const MExpression& e)
+bool isPlainNumberCoefficient(const MExpression& e)
 {
     return e.countVariables(false, true) == 0 && e.hasNoSpecialConstantsOrRadicals(1);
 }
@@ -57,7 +46,7 @@ bool isPlainNumber(const MExpression& e)
 // a x + b y without simplification.
 MExpression linearSide(int a, int b)
 {
-    return MExpression(kExpressionSum, productOf(MExpression(a), variableX()), productOf(MExpression(b), variableY()));
+    return MExpression(kExpressionSum, product(MExpression(a), variableX()), product(MExpression(b), variableY()));
 }
 
 // The line's part of the archive record, read aside so that a failed read
@@ -139,7 +128,7 @@ MLinearEquation::MLinearEquation(const MExpression& slope, const MExpression& yI
 {
     const MExpression m = simplified(slope);
     if (m.isValid())
-        setFromCoefficients(negationOf(m), MExpression(1), yIntercept);
+        setFromCoefficients(negation(m), MExpression(1), yIntercept);
     else
         setFromCoefficients(MExpression(1), MExpression(0), MExpression(0));
 }
@@ -148,19 +137,19 @@ MLinearEquation::MLinearEquation(const MOrderedPair& point, const MExpression& s
 {
     const MExpression m = simplified(slope);
     if (m.isValid())
-        setFromCoefficients(negationOf(m), MExpression(1),
-                            differenceOf(point.second(), productOf(m, point.first())));
+        setFromCoefficients(negation(m), MExpression(1),
+                            difference(point.second(), product(m, point.first())));
     else
         setFromCoefficients(MExpression(1), MExpression(0), point.first());
 }
 
 MLinearEquation::MLinearEquation(const MOrderedPair& p, const MOrderedPair& q) : MLinearEquation()
 {
-    const MExpression rise = differenceOf(q.second(), p.second());
-    const MExpression run = differenceOf(q.first(), p.first());
+    const MExpression rise = difference(q.second(), p.second());
+    const MExpression run = difference(q.first(), p.first());
     const MExpression m = simplified(MExpression(kExpressionQuotient, rise, run));
     if (m.isValid())
-        setFromCoefficients(negationOf(m), MExpression(1), differenceOf(p.second(), productOf(m, p.first())));
+        setFromCoefficients(negation(m), MExpression(1), difference(p.second(), product(m, p.first())));
     else
         setFromCoefficients(MExpression(1), MExpression(0), p.first());
 }
@@ -185,7 +174,7 @@ bool MLinearEquation::setFromCoefficients(const MExpression& a, const MExpressio
 {
     MExpression parts[3] = { a, b, c };
     for (const MExpression& e : parts) {
-        if (!isPlainNumber(e))
+        if (!isPlainNumberCoefficient(e))
             return false;
     }
     for (MExpression& e : parts)
@@ -260,7 +249,7 @@ bool MLinearEquation::isSameLine(const MLinearEquation& other) const
 
 MExpression MLinearEquation::slope() const
 {
-    return simplified(MExpression(kExpressionQuotient, negationOf(MExpression(m_a)), MExpression(m_b)));
+    return simplified(MExpression(kExpressionQuotient, negation(MExpression(m_a)), MExpression(m_b)));
 }
 
 MExpression MLinearEquation::yIntercept() const
@@ -285,8 +274,8 @@ MEquation MLinearEquation::toSlopeInterceptEquation(const MExpression* replaceme
     if (m.isEquivalentTo(kExpressionZero))
         return MEquation(variableY(), k);
     if (k.isEquivalentTo(kExpressionZero))
-        return MEquation(variableY(), productOf(m, x));
-    return MEquation(variableY(), MExpression(kExpressionSum, productOf(m, x), k));
+        return MEquation(variableY(), product(m, x));
+    return MEquation(variableY(), MExpression(kExpressionSum, product(m, x), k));
 }
 
 MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin,
@@ -298,8 +287,8 @@ MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colo
 MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const
 {
     const MExpression m = slope();
-    MExpression yPart = differenceOf(variableY(), point.second());
-    MExpression xPart = differenceOf(variableX(), point.first());
+    MExpression yPart = difference(variableY(), point.second());
+    MExpression xPart = difference(variableX(), point.first());
     // The divided form keeps the written form of y - y0 and x - x0.
     if (!m.isValid()) {
         xPart.simplify(kSimplifyWithDivision);
@@ -311,7 +300,7 @@ MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const
     xPart.simplify(kSimplifyWithDivision);
     if (m.isEquivalentTo(kExpressionOne))
         return MEquation(yPart, xPart);
-    return MEquation(yPart, productOf(m, xPart));
+    return MEquation(yPart, product(m, xPart));
 }
 
 // ---- MLinearEquation: archive ---------------------------------------------

@@ -108,7 +108,7 @@ const char* prefixInTable(const char* const (&table)[N], const char* s)
 }
 
 // Index of the bracket that closes the one at open, or -1.
-int matchingBracket(const std::string& s, size_t open, char opening, char closing)
+int closingBracketOfPair(const std::string& s, size_t open, char opening, char closing)
 {
     int depth = 0;
     for (size_t k = open; k < s.size(); ++k) {
@@ -124,7 +124,7 @@ int matchingBracket(const std::string& s, size_t open, char opening, char closin
 
 bool isOneGroup(const std::string& s, char opening, char closing)
 {
-    return !s.empty() && s[0] == opening && matchingBracket(s, 0, opening, closing) == int(s.size()) - 1;
+    return !s.empty() && s[0] == opening && closingBracketOfPair(s, 0, opening, closing) == int(s.size()) - 1;
 }
 
 std::string trimmedLeft(const std::string& s)
@@ -179,7 +179,7 @@ bool texAtom(const std::string& t)
         const std::string trimmed = trimmedLeft(rest);
         if (trimmed.size() == 1 && (isDigit(trimmed[0]) || isLetter(trimmed[0])))
             return true;
-        return !rest.empty() && rest[0] == '{' && matchingBracket(t, p, '{', '}') == int(n) - 1;
+        return !rest.empty() && rest[0] == '{' && closingBracketOfPair(t, p, '{', '}') == int(n) - 1;
     }
     int items = 0;
     int depth = 0;
@@ -272,10 +272,10 @@ bool asciiAtom(const std::string& t, bool allowSubscript, bool allowPower)
     const size_t length = std::strlen(name);
     if (!(length + 4 < n) || t[length] != '(')
         return false;
-    const int first = matchingBracket(t, length, '(', ')');
+    const int first = closingBracketOfPair(t, length, '(', ')');
     if (first < 0 || !(size_t(first) + 3 < n) || t[size_t(first) + 1] != '(')
         return false;
-    return matchingBracket(t, size_t(first) + 1, '(', ')') == int(n) - 1;
+    return closingBracketOfPair(t, size_t(first) + 1, '(', ')') == int(n) - 1;
 }
 
 // The keyword table sorted shortest first, with each name's length.

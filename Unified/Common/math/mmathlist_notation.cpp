@@ -21,7 +21,7 @@
 
 namespace {
 
-bool startsWithNoCase(const CString& text, const char* prefix)
+bool startsWithIgnoringAsciiCase(const CString& text, const char* prefix)
 {
     CString upper(text);
     upper.makeUpper();
@@ -34,7 +34,7 @@ bool startsWithNoCase(const CString& text, const char* prefix)
 const char* matchingPrefix(const CString& tidied, std::initializer_list<const char*> prefixes)
 {
     for (const char* p : prefixes) {
-        if (startsWithNoCase(tidied, p))
+        if (startsWithIgnoringAsciiCase(tidied, p))
             return p;
     }
     return nullptr;

@@ -33,7 +33,7 @@ constexpr qint64 kSmallestDatumBytes = 9;
 // that is easy: a term's coefficient, every summand of a sum, the first
 // factor of a product or the numerator of a quotient; anything else is
 // multiplied by -1.
-void negateInPlace(MExpression& e)
+void negateDistributed(MExpression& e)
 {
     switch (e.kind()) {
     case kExpressionTerm: {
@@ -45,13 +45,13 @@ void negateInPlace(MExpression& e)
     }
     case kExpressionSum:
         for (int k = 0; k < e.childCount(); ++k)
-            negateInPlace(e.child(k));
+            negateDistributed(e.child(k));
         e.markChanged();
         return;
     case kExpressionProduct:
     case kExpressionQuotient:
         if (e.childCount() > 0) {
-            negateInPlace(e.child(0));
+            negateDistributed(e.child(0));
             e.markChanged();
             return;
         }
@@ -321,7 +321,7 @@ MMatrix MMatrix::negated(int) const
 {
     MMatrix copy(*this);
     for (MExpression& e : copy.m_entries)
-        negateInPlace(e);
+        negateDistributed(e);
     return copy;
 }
 

@@ -21,7 +21,7 @@ MTextExtent run(QPainter* painter, const QFont& font, const QString& text, MIntP
     return drawTextRun(painter, font, text, origin, flags);
 }
 
-MExpression quotientOf(long long numerator, long long denominator)
+MExpression fractionOfIntegers(long long numerator, long long denominator)
 {
     return MExpression(kExpressionQuotient, MExpression(MTerm(MNumber(int(numerator), 0))),
                        MExpression(MTerm(MNumber(int(denominator), 0))));
@@ -51,12 +51,12 @@ MTextExtent MNumber::layout(QPainter* painter, MIntPoint& origin, const QFont& f
         extent.grow(gap, 0, 0);
         if (flags == 0)
             origin.x += gap;
-        MExpression quotient = quotientOf(proper, m_denominator);
+        MExpression quotient = fractionOfIntegers(proper, m_denominator);
         extent += quotient.layout(painter, origin, font, MLayoutOptions::pass(flags != 0));
         break;
     }
     case kNumberFraction: {
-        MExpression quotient = quotientOf(m_numerator, m_denominator);
+        MExpression quotient = fractionOfIntegers(m_numerator, m_denominator);
         extent += quotient.layout(
             painter, origin, font, MLayoutOptions::pass(flags != 0).withoutSign(omitSign).withoutUnit(omitUnit));
         break;

@@ -106,6 +106,21 @@ MMathList* copyOf(const MMathList* list)
     return list ? new MMathList(*list) : nullptr;
 }
 
+MExpression* copyPart(const MExpression* e)
+{
+    return e ? new MExpression(*e) : nullptr;
+}
+
+quint32 hashOf(const MExpression* e)
+{
+    return e ? quint32(e->computeHash()) : 0u;
+}
+
+quint32 hashOf(const MMathList* list)
+{
+    return list ? quint32(list->getHash()) : 0u;
+}
+
 CString listMarkup(const MMathList* list, int mode)
 {
     if (!list)

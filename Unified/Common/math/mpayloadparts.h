@@ -2,7 +2,8 @@
 
 // Small services shared by the integral and evaluation-bar payloads: the
 // variable a part is taken with respect to, the bracketed parts of their
-// phrase forms and their bound and value lists.
+// phrase forms, their bound and value lists, and the copies and hashes of
+// their parts that may be absent.
 
 #include "foundation/cstring.h"
 
@@ -37,6 +38,11 @@ MMathList* readValueList(const CString& text, int simplifyMode);
 // A new list holding one expression object made from a copy.
 MMathList* listOf(const MExpression& e);
 MMathList* copyOf(const MMathList* list);
+// A copy of an expression part; null for none.
+MExpression* copyPart(const MExpression* e);
+// The hash of a part, 0 for none.
+quint32 hashOf(const MExpression* e);
+quint32 hashOf(const MMathList* list);
 // The markup of a copy of the list at the default font size; empty for none.
 CString listMarkup(const MMathList* list, int mode);
 // The equation of a list that holds exactly one, or null.

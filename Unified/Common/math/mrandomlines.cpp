@@ -8,7 +8,7 @@
 
 #include "mrandomlines.h"
 
-#include "math/mlinearequation_nodes.h"
+#include "math/expressionshorthands.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <utility>
 
-using linenodes::negationOf;
-using linenodes::productOf;
+using expressionshorthands::negation;
+using expressionshorthands::product;
 
 namespace {
 
@@ -222,11 +222,11 @@ int angleBetweenLines(const MLinearEquation& l1, const MLinearEquation& l2)
 
 MEquation MLinearEquation::toScrambledEquation() const
 {
-    MExpression terms[3] = { productOf(MExpression(m_a), MExpression("x")),
-                             productOf(MExpression(m_b), MExpression("y")), negationOf(MExpression(m_c)) };
+    MExpression terms[3] = { product(MExpression(m_a), MExpression("x")),
+                             product(MExpression(m_b), MExpression("y")), negation(MExpression(m_c)) };
     if (randomChance(chance::kTwoInFive)) {
         for (MExpression& t : terms)
-            t = negationOf(t);
+            t = negation(t);
     }
     // At most one division; each chance is drawn before its coefficient is
     // tested, and a zero coefficient passes the turn to the next.
@@ -260,7 +260,7 @@ MEquation MLinearEquation::toScrambledEquation() const
     MExpression left(0);
     MExpression right(0);
     if (randomChance(chance::kHalf))
-        right = negationOf(terms[0]);
+        right = negation(terms[0]);
     else
         left = terms[0];
     for (int k = 1; k < 3; ++k) {

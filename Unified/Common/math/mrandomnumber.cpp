@@ -3,6 +3,7 @@
 
 #include "mrandomnumber.h"
 
+#include "math/expressionshorthands.h"
 #include "math/expressionvalues.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -10,6 +11,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+
+using expressionshorthands::invalidExpression;
 
 namespace {
 
@@ -22,13 +25,6 @@ constexpr int kSimpleIntegerChance = 7;
 // hundredths (rather than thousandths) with the second.
 constexpr int kTenthsChance = 85;
 constexpr int kHundredthsChance = 66;
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
 
 MExpression letterExpression(char letter)
 {

@@ -31,7 +31,7 @@ constexpr int kFoldFactor = 3;
 constexpr qint64 kMaxFamilyMembers = 10000;
 const char* const kDefaultEmptyText = "No solution.";
 
-bool isKnownKind(int kind)
+bool isKnownSolutionKind(int kind)
 {
     return kind == kSolutionAllReals || kind == kSolutionAllRealsExcept || kind == kSolutionList;
 }
@@ -82,7 +82,7 @@ void MSolutionSet::assign(const MSolutionSet& other)
 
 bool MSolutionSet::setKind(int kind)
 {
-    if (!isKnownKind(kind))
+    if (!isKnownSolutionKind(kind))
         return false;
     m_layoutCached = 0;
     if (kind == kSolutionAllReals)

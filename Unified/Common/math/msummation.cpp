@@ -25,7 +25,7 @@ constexpr qint32 kSummationVersion = 1;
 constexpr quint32 kIndexHashFactor = 150;
 constexpr quint32 kBoundHashFactor = 200;
 
-bool startsWithNoCase(const CString& text, const char* prefix)
+bool startsWithIgnoringLatin1Case(const CString& text, const char* prefix)
 {
     const int n = CString(prefix).getLength();
     return text.getLength() >= n && text.left(n).compareNoCase(prefix) == 0;
@@ -111,7 +111,8 @@ void MSummation::readText(const char* source)
     text.trim(' ');
     if (text.getLength() >= 2 && text.getAt(0) == '[' && text.getAt(text.getLength() - 1) == ']')
         text = text.mid(1, text.getLength() - 2);
-    if (!startsWithNoCase(text, "sum") && !startsWithNoCase(text, "the sum") && !startsWithNoCase(text, "thesum"))
+    if (!startsWithIgnoringLatin1Case(text, "sum") && !startsWithIgnoringLatin1Case(text, "the sum")
+        && !startsWithIgnoringLatin1Case(text, "thesum"))
         return;
     CString from;
     CString to;

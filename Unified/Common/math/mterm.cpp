@@ -25,7 +25,7 @@ MTerm simplifiedCopy(const MTerm& t)
 }
 
 // a / b on simplified copies: the coefficients divided, b's variables cancelled.
-MTerm quotientOf(const MTerm& a, const MTerm& b)
+MTerm cancelledTermQuotient(const MTerm& a, const MTerm& b)
 {
     const MTerm sa = simplifiedCopy(a);
     const MTerm sb = simplifiedCopy(b);
@@ -279,7 +279,7 @@ bool divideIfDivisible(const MTerm& a, const MTerm& b, MTerm& out)
 {
     if (!variablesDivide(a, b))
         return false;
-    out = quotientOf(a, b);
+    out = cancelledTermQuotient(a, b);
     return true;
 }
 
@@ -297,7 +297,7 @@ bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out)
 {
     if (!termDividesEvenly(a, b))
         return false;
-    out = quotientOf(a, b);
+    out = cancelledTermQuotient(a, b);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "mterm.h"
 
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "math/msimplifyoptions.h"
 
@@ -15,6 +16,9 @@
 
 #include <climits>
 #include <cmath>
+
+using expressionshorthands::power;
+using expressionshorthands::product;
 
 namespace {
 
@@ -106,16 +110,6 @@ void divideExponent(int e, int n, int& quotient, int& remainder)
     }
 }
 
-MExpression productOf(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-MExpression powerOf(const MExpression& base, const MExpression& exponent)
-{
-    return MExpression(kExpressionPower, base, exponent);
-}
-
 } // namespace
 
 // ---- substitution and powers ---------------------------------------------------
@@ -131,8 +125,8 @@ MExpression MTerm::substitute(char letter, const MExpression& value, bool omitUn
         const bool unit = omitUnit && rest.isEqual(kTermOne);
         // Every exponent but 1 keeps its power; a negative one too, which a
         // plain product would lose.
-        const MExpression replaced = d == 1 ? value : powerOf(value, MExpression(d));
-        return unit ? replaced : productOf(MExpression(rest), replaced);
+        const MExpression replaced = d == 1 ? value : power(value, MExpression(d));
+        return unit ? replaced : product(MExpression(rest), replaced);
     }
     if (letter == 'i' && rest.isImaginary()) {
         MNumber c = rest.coefficient();
@@ -141,7 +135,7 @@ MExpression MTerm::substitute(char letter, const MExpression& value, bool omitUn
         rest.simplify(kSimplifySmallest);
         if (omitUnit && rest.isEqual(kTermOne))
             return value;
-        return productOf(MExpression(rest), value);
+        return product(MExpression(rest), value);
     }
     return MExpression(rest);
 }
@@ -154,13 +148,13 @@ MExpression MTerm::raiseToPower(const MExpression& exponent) const
     MNumber r = t.m_coefficient;
     r.clearImaginary();
     if (!r.isInteger(1))
-        result = powerOf(MExpression(r), exponent);
+        result = power(MExpression(r), exponent);
     if (t.m_coefficient.isImaginary())
-        result = productOf(result, powerOf(MExpression("i"), exponent));
+        result = product(result, power(MExpression("i"), exponent));
     for (int k = 0; k < t.m_variables.count(); ++k) {
         const MVariable& v = t.m_variables.at(k);
-        const MExpression power = productOf(MExpression(v.exponent()), exponent);
-        result.multiplyInPlace(powerOf(MExpression(powerOfVariable(v, 1)), power));
+        const MExpression variableExponent = product(MExpression(v.exponent()), exponent);
+        result.multiplyInPlace(power(MExpression(powerOfVariable(v, 1)), variableExponent));
     }
     return result;
 }
@@ -224,7 +218,7 @@ MExpression MTerm::rationalizingFactor(int n) const
     if (n < 1)
         return MExpression(1);
     if (!t.m_coefficient.isIntegerKind() || t.m_coefficient.isImaginary())
-        return powerOf(MExpression(t), MExpression(n - 1));
+        return power(MExpression(t), MExpression(n - 1));
     qint64 remaining = qAbs(qint64(t.m_coefficient.rawInteger()));
     qint64 factor = 1;
     bool overflow = false;
@@ -255,7 +249,7 @@ MExpression MTerm::rationalizingFactor(int n) const
             break;
     }
     if (overflow)
-        return powerOf(MExpression(t), MExpression(n - 1));
+        return power(MExpression(t), MExpression(n - 1));
     MTerm result{ MNumber(int(factor)) };
     MVariableList complement;
     t.m_variables.complementExponents(complement, n);

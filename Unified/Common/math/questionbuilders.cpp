@@ -44,13 +44,6 @@ constexpr int kUnitLeadChance = 35;
 // the caller leaves the order to chance.
 constexpr int kFactorFirstChance = 65;
 
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
-
 void report(int* slot, int value)
 {
     if (slot)
@@ -63,20 +56,9 @@ bool isWhole(const MExpression& e)
     return e.evaluate(&v) && std::floor(v) == v;
 }
 
-bool isOne(const MExpression& e)
-{
-    return e.isEquivalentTo(MExpression(1));
-}
-
 bool isPlusOrMinusOne(const MExpression& e)
 {
     return isOne(e) || e.isEquivalentTo(MExpression(-1));
-}
-
-MExpression simplified(MExpression e, int mode)
-{
-    e.simplify(mode);
-    return e;
 }
 
 // Standard form with a numeric fraction standing as the coefficient.

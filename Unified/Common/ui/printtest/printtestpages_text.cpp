@@ -34,7 +34,7 @@ void drawTextRunAt(QPainter& painter, const QFont& font, const QString& text, MI
     drawTextRun(&painter, font, text, cursor, 0);
 }
 
-MExpression simplified(const char* text)
+MExpression tidiedExpression(const char* text)
 {
     MExpression expression(text);
     expression.simplify(kSimplifyTidyTerms, nullptr);
@@ -55,7 +55,7 @@ void printSimplifiedExpressionPage(QPainter& painter, const char* title, std::in
     std::vector<MExpression> samples;
     samples.reserve(texts.size());
     for (const char* text : texts)
-        samples.push_back(simplified(text));
+        samples.push_back(tidiedExpression(text));
     drawExpressions(painter, samples, cursor);
 }
 
@@ -219,14 +219,14 @@ void printBasicExpressionTestPage(QPainter& painter)
     std::vector<MExpression> samples;
     samples.push_back(MExpression(500));
     for (const char* text : { "5xyyz", "2x+1", "8x-4", "2xy * -9xx" })
-        samples.push_back(simplified(text));
+        samples.push_back(tidiedExpression(text));
     samples.push_back(withOption("2xy * -9xx", 202, false));
     samples.push_back(withOption("2xy * -9xx", 203, false));
-    samples.push_back(simplified("(2x+1)/500"));
+    samples.push_back(tidiedExpression("(2x+1)/500"));
     samples.push_back(withOption("(x+1)/2", 102, true));
     for (const char* text : { "x^n + y^(n-1)", "(x+1)^2zz", "(x+1)(x-1)", "((x+1)(x-1))^2", "(((((x+1)^n)^n)^n)^n)^n",
                               "((x+1)/2)^n", "((x+1)/(2/x))^n" })
-        samples.push_back(simplified(text));
+        samples.push_back(tidiedExpression(text));
     drawExpressions(painter, samples, cursor);
 }
 
