@@ -12,6 +12,7 @@
 #include "math/mmarkuphelpers.h"
 #include "math/mmathobject.h"
 #include "util/syntaxchecks.h"
+#include "util/textutilities.h"
 
 #include <cmath>
 #include <cstring>
@@ -40,11 +41,6 @@ const NamedSymbolText kSymbolNames[] = {
 bool isAsciiLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 bool startsWithNoCase(const char* text, const char* name)
@@ -86,9 +82,9 @@ bool readSubscript(const CString& text, int& p, MVariable& variable)
     if (p + 1 >= n || isAsciiLetter(text.getAt(p + 1)))
         return true;
     const char next = text.getAt(p + 1);
-    if (isDigit(next)) {
+    if (isDigitChar(next)) {
         int last = p + 1;
-        while (last + 1 < n && isDigit(text.getAt(last + 1)))
+        while (last + 1 < n && isDigitChar(text.getAt(last + 1)))
             ++last;
         variable.setSubscript(expressionSubscript(text.mid(p + 1, last - p)));
         p = last;
@@ -152,7 +148,7 @@ bool MTerm::parse(const char* source)
         ++pos;
     double value = 0;
     bool anyDigit = false;
-    while (pos < n && isDigit(text[pos])) {
+    while (pos < n && isDigitChar(text[pos])) {
         value = value * 10 + (text[pos] - '0');
         anyDigit = true;
         ++pos;
@@ -160,7 +156,7 @@ bool MTerm::parse(const char* source)
     if (pos < n && text[pos] == '.') {
         ++pos;
         double scale = 0.1;
-        while (pos < n && isDigit(text[pos])) {
+        while (pos < n && isDigitChar(text[pos])) {
             value += (text[pos] - '0') * scale;
             scale /= 10;
             anyDigit = true;
