@@ -38,11 +38,6 @@ const NamedSymbolText kSymbolNames[] = {
     { "DEGREES", 27 }, { "CAPDELTA", 30 },
 };
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool startsWithNoCase(const char* text, const char* name)
 {
     for (; *name; ++name, ++text) {

@@ -1,15 +1,12 @@
 #include "svgpathbounds.h"
 
+#include "svgsyntax.h"
+
 #include <QVector>
 
 #include <cmath>
 
 namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // Reads the numbers of one command's parameters, SVG's way: a sign or a
 // second decimal point starts the next number.
