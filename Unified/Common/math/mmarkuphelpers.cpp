@@ -127,7 +127,7 @@ std::string trimmedLeft(const std::string& s)
     return s.substr(k);
 }
 
-bool plainNumber(const std::string& t, bool allowMinus)
+bool isPlainNumberString(const std::string& t, bool allowMinus)
 {
     if (t.empty() || t.back() == '.')
         return false;
@@ -227,7 +227,7 @@ bool asciiFunctionAtom(const std::string& t)
     const std::string rest = trimmedLeft(t.substr(std::strlen(name)));
     if (rest.size() == 1 && rest[0] != '(' && rest[0] != ')')
         return true;
-    if (isOneGroup(rest, '(', ')') || plainNumber(rest, false))
+    if (isOneGroup(rest, '(', ')') || isPlainNumberString(rest, false))
         return true;
     return asciiFunctionAtom(rest);
 }
@@ -239,7 +239,7 @@ bool asciiAtom(const std::string& t, bool allowSubscript, bool allowPower)
         return true;
     if (n == 2 && t[0] == '-' && (isDigitChar(t[1]) || isAsciiLetter(t[1])))
         return true;
-    if (plainNumber(t, true))
+    if (isPlainNumberString(t, true))
         return true;
     const int power = topLevel(t, '^');
     if (power >= 0) {
@@ -487,7 +487,7 @@ bool isMarkupBracketFree(int mode, const CString& text)
 
 bool isPlainNumber(const CString& text, bool allowMinus)
 {
-    return plainNumber(std::string(text.constData(), size_t(text.getLength())), allowMinus);
+    return isPlainNumberString(std::string(text.constData(), size_t(text.getLength())), allowMinus);
 }
 
 int findTopLevelChar(const CString& text, char c)

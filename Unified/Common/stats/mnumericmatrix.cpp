@@ -109,7 +109,7 @@ MNumericMatrix MNumericMatrix::multiply(const MNumericMatrix& other) const
     if (!hasRows() || !other.hasRows() || m_columnCount != other.m_rowCount)
         return MNumericMatrix();
     MNumericMatrix result(m_rowCount, other.m_columnCount);
-    numericmatrixops::multiplyInto(*this, other, result);
+    numericmatrixops::matrixProductInto(*this, other, result);
     return result;
 }
 
