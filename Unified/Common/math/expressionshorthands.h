@@ -38,4 +38,10 @@ inline MExpression power(const MExpression& base, int exponent)
     return MExpression(kExpressionPower, base, MExpression(exponent));
 }
 
+// The variable x: one term, coefficient 1.
+inline MExpression variableX()
+{
+    return MExpression(MTerm('x', 1));
+}
+
 } // namespace expressionshorthands

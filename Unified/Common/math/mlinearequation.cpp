@@ -37,12 +37,13 @@ MExpression differenceOf(const MExpression& a, const MExpression& b)
     return result;
 }
 
-MExpression variableX()
+// x and y as the expression reader reads them.
+MExpression parsedX()
 {
     return MExpression("x");
 }
 
-MExpression variableY()
+MExpression parsedY()
 {
     return MExpression("y");
 }
@@ -57,7 +58,7 @@ bool isPlainNumber(const MExpression& e)
 // a x + b y without simplification.
 MExpression linearSide(int a, int b)
 {
-    return MExpression(kExpressionSum, productOf(MExpression(a), variableX()), productOf(MExpression(b), variableY()));
+    return MExpression(kExpressionSum, productOf(MExpression(a), parsedX()), productOf(MExpression(b), parsedY()));
 }
 
 // The line's part of the archive record, read aside so that a failed read
@@ -272,16 +273,16 @@ MEquation MLinearEquation::toStandardEquation() const
 
 MEquation MLinearEquation::toSlopeInterceptEquation(const MExpression* replacement) const
 {
-    const MExpression x = replacement ? *replacement : variableX();
+    const MExpression x = replacement ? *replacement : parsedX();
     const MExpression m = slope();
     if (!m.isValid())
         return MEquation(x, simplified(MExpression(kExpressionQuotient, MExpression(m_c), MExpression(m_a))));
     const MExpression k = yIntercept();
     if (m.isEquivalentTo(kExpressionZero))
-        return MEquation(variableY(), k);
+        return MEquation(parsedY(), k);
     if (k.isEquivalentTo(kExpressionZero))
-        return MEquation(variableY(), productOf(m, x));
-    return MEquation(variableY(), MExpression(kExpressionSum, productOf(m, x), k));
+        return MEquation(parsedY(), productOf(m, x));
+    return MEquation(parsedY(), MExpression(kExpressionSum, productOf(m, x), k));
 }
 
 MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin,
@@ -293,8 +294,8 @@ MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colo
 MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const
 {
     const MExpression m = slope();
-    MExpression yPart = differenceOf(variableY(), point.second());
-    MExpression xPart = differenceOf(variableX(), point.first());
+    MExpression yPart = differenceOf(parsedY(), point.second());
+    MExpression xPart = differenceOf(parsedX(), point.first());
     // The divided form keeps the written form of y - y0 and x - x0.
     if (!m.isValid()) {
         xPart.simplify(kSimplifyWithDivision);
