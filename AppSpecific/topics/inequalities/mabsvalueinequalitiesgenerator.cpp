@@ -42,6 +42,7 @@
 #include "foundation/carchive.h"
 #include "geometry/minterval.h"
 #include "geometry/mlinegraph.h"
+#include "math/expressionvalues.h"
 #include "math/mcompoundinequality.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
@@ -83,12 +84,6 @@ const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 100 };
 constexpr int kLargestNumberFallback = 13;
 
 using topicexpr::simplifiedAt;
-
-// The value of e in v; false when it has none or none that is finite.
-bool finiteValueOf(const MExpression& e, double& v)
-{
-    return e.evaluate(&v) && std::isfinite(v);
-}
 
 using inequalityplaces::placesLimit;
 
