@@ -483,8 +483,8 @@ void MRealWorldScatterPlotData::fillScenario()
         MExpression coefficient;
         model.getCoefficientOfDegree(coefficient, 2, true, true);
         double value = 0;
-        dataFailed = !finiteValueAtOnlyVariable(coefficient, 0, value) || value < 0.001 || yValues.isEmpty() || dataMinimum(yValues) < 0
-                  || inverseY < 0.5 || dataCountOf(yValues, 0) > dataPointCount / 2;
+        dataFailed = !finiteValueAtOnlyVariable(coefficient, 0, value) || value < 0.001 || yValues.isEmpty()
+                  || dataMinimum(yValues) < 0 || inverseY < 0.5 || dataCountOf(yValues, 0) > dataPointCount / 2;
         break;
     }
     case 109:

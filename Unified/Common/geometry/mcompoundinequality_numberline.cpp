@@ -54,7 +54,8 @@ bool MCompoundInequality::makeNumberLine(MLineGraph& line, MMathObject& out) con
     case kMathObjectEquation: {
         const auto* equation = static_cast<const MEquation*>(out.getObject());
         double v = 0;
-        if (!equation || !finiteValueOf(equation->right(), v) || !setRangeAround(line, v, v, kPointMarginLow, kPointMarginHigh))
+        if (!equation || !finiteValueOf(equation->right(), v)
+            || !setRangeAround(line, v, v, kPointMarginLow, kPointMarginHigh))
             return false;
         line.addInterval(MInterval(1, v, v, 1));
         return true;

@@ -140,7 +140,8 @@ CString tidySourceText(CString s, bool bracket)
         read = i + 2;
         const int at = tidied.getLength();
         const bool afterBracket = at >= 2 && tidied.getAt(at - 2) == ']';
-        const bool afterName = at >= 2 && isAsciiLetter(tidied.getAt(at - 2)) && lettersEndInFunctionName(tidied, at - 2);
+        const bool afterName =
+            at >= 2 && isAsciiLetter(tidied.getAt(at - 2)) && lettersEndInFunctionName(tidied, at - 2);
         if (at == 1 || afterBracket || afterName)
             tidied += "* ";
     }
