@@ -69,7 +69,7 @@ CEILINGS = {
     "bare option-index comparisons": 0,
     "bare-flag runs": 9,
     "helpers written twice": 0,
-    "helper names with two meanings": 26,
+    "helper names with two meanings": 0,
     "draws below a computed bound": 9,
     "calls of the old layout path": 0,
 }

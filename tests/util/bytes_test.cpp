@@ -211,7 +211,8 @@ TEST(BytesTest, Utf8SequenceLength)
         {"\xC3\xA9", 2, 2, 0},             // no room at all
     };
     for (const Case& c : cases)
-        EXPECT_EQ(utf8SequenceLength(c.bytes, c.index, c.end), c.expected) << hexBytes(QByteArray(c.bytes)).constData();
+        EXPECT_EQ(utf8SequenceLengthAt(c.bytes, c.index, c.end), c.expected)
+            << hexBytes(QByteArray(c.bytes)).constData();
 }
 
 }  // namespace bytes_test

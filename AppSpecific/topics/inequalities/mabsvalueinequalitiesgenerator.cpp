@@ -85,12 +85,6 @@ constexpr int kLargestNumberFallback = 13;
 
 using topicexpr::simplifiedAt;
 
-// The value of e in v; false when it has none or none that is finite.
-bool finiteValueOf(const MExpression& e, double& v)
-{
-    return e.evaluate(&v) && std::isfinite(v);
-}
-
 using inequalityplaces::placesLimit;
 
 } // namespace

@@ -60,14 +60,6 @@ void resetElements(MUserGraphElementList& elements, int color)
     elements.setWidthFactor(1.0);
 }
 
-void readVersion(CArchive& ar, qint32 known)
-{
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > known)
-        throwLoadingFutureVersion();
-}
-
 } // namespace
 
 // --- the question graph -------------------------------------------------------------

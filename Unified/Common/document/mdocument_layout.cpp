@@ -44,12 +44,6 @@ constexpr double kAttributionRise = 1.5;
 const QColor kNoticeInk(254, 254, 254, 255);
 const QColor kNoticeFiller(255, 255, 255, 255);
 
-MTextExtent measureRun(QPainter* painter, const QFont& font, const QString& text)
-{
-    MIntPoint origin(0, 0);
-    return drawTextRun(painter, font, text, origin, 1);
-}
-
 // The x at which a run of the width starts when centred between the margins.
 int centredX(const MPageCursor& cursor, int width)
 {
@@ -111,7 +105,7 @@ void MDocument::paintFrom(MDocumentLayout& layout, QPainter* painter, int page, 
         // Its descent ends on the bottom margin line, inside the content area.
         const QFont font = scaledFont(defaultFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator);
         const QString text = QStringLiteral("-%1-").arg(page);
-        const MTextExtent extent = measureRun(painter, font, text);
+        const MTextExtent extent = measureTextRun(painter, font, text);
         const MPageCursor& cursor = layout.cursor();
         MIntPoint at(centredX(cursor, extent.width()), getPrintableRect().bottom + extent.depth());
         drawTextRun(painter, font, text, at, 0);
@@ -243,7 +237,7 @@ void MDocument::paintFurniture(QPainter* painter)
     const int frameBottom = qAbs(bottom) - paper.height();
 
     const QString notice = pageNotice();
-    const MTextExtent first = measureRun(painter, font, notice);
+    const MTextExtent first = measureTextRun(painter, font, notice);
     const int baseline = frameBottom + first.depth();
     MIntPoint at(frameLeft, baseline);
     drawInterleavedText(painter, font, notice, at, electronic ? QColor(Qt::black) : kNoticeInk, kNoticeFiller);
@@ -251,7 +245,7 @@ void MDocument::paintFurniture(QPainter* painter)
     const QString attribution = QStringLiteral(OMNARO_PAGE_ATTRIBUTION);
     MScopedPainterState state(painter);
     painter->setPen(kNoticeInk);
-    const MTextExtent second = measureRun(painter, font, attribution);
+    const MTextExtent second = measureTextRun(painter, font, attribution);
     MIntPoint end(frameRight - second.width(), baseline + int(kAttributionRise * first.height()));
     drawTextRun(painter, font, attribution, end, 0);
 }

@@ -3,6 +3,7 @@
 // changing each set's count in proportion.
 
 #include "mdocument.h"
+#include "mdocument_helpers.h"
 
 #include "questions/mdocumentshell.h"
 #include "questions/mquestion.h"
@@ -21,13 +22,6 @@
 #include <limits>
 
 namespace {
-
-template <typename F>
-void eachSet(const CObList& sets, F&& f)
-{
-    for (POSITION pos = sets.getHeadPosition(); pos;)
-        f(static_cast<MGenerator*>(sets.getNext(pos)));
-}
 
 template <typename F>
 void eachQuestion(const CObList& sets, F&& f)
@@ -68,11 +62,6 @@ constexpr int kMinimumReserve = 74;
 constexpr double kRoundUpMargin = 0.1;
 // A desired length a hair below a whole number still fills that many pages.
 constexpr double kWholePageSlack = 0.0005;
-
-QString trDocument(const char* text)
-{
-    return QCoreApplication::translate("MDocument", text);
-}
 
 // The wait cursor for the life of the object, lifted while a prompt is up.
 class WaitCursor

@@ -4,6 +4,7 @@
 // printed version, and the edit loop of one set.
 
 #include "mdocument.h"
+#include "mdocument_helpers.h"
 
 #include "questions/mdocumentlog.h"
 #include "questions/mdocumentshell.h"
@@ -26,13 +27,6 @@
 #include <vector>
 
 namespace {
-
-template <typename F>
-void eachSet(const CObList& sets, F&& f)
-{
-    for (POSITION pos = sets.getHeadPosition(); pos;)
-        f(static_cast<MGenerator*>(sets.getNext(pos)));
-}
 
 const char kCustomQuestionClass[] = "MCustomQuestionGenerator";
 // The text MGenerator::edit translates itself.
@@ -74,11 +68,6 @@ MGenerator* emptyCopyOf(MGenerator* set)
                     set->getDescription().toQString().toUtf8().constData());
         return nullptr;
     }
-}
-
-QString trDocument(const char* text)
-{
-    return QCoreApplication::translate("MDocument", text);
 }
 
 } // namespace

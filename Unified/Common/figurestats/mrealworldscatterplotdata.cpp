@@ -2,6 +2,7 @@
 
 #include "mrealworldscatterplotdata_texts.h"
 
+#include "math/expressionvalues.h"
 #include "stats/datameasures.h"
 #include "stats/datasamples.h"
 #include "stats/mregression.h"
@@ -112,11 +113,6 @@ int coefficientDigits(const MRegression& fit, int fitKind, int leastDigits, cons
             break;
     }
     return digits;
-}
-
-bool valueOf(const MExpression& f, double x, double& out)
-{
-    return f.evaluateAt(&x, &out, 0) && std::isfinite(out);
 }
 
 // The plain form of a number in a text: "%.12g", never grouped.
@@ -330,17 +326,17 @@ void MRealWorldScatterPlotData::generateData()
     extrapolationX = roundToMultiple(r / 1000.0, xStep);
 
     double value = 0;
-    if (!valueOf(model, predictionX, value)) {
+    if (!finiteValueAtOnlyVariable(model, predictionX, value)) {
         dataFailed = true;
         return;
     }
     predictionY = roundToMultiple(value, answerStep);
-    if (!valueOf(model, extrapolationX, value)) {
+    if (!finiteValueAtOnlyVariable(model, extrapolationX, value)) {
         dataFailed = true;
         return;
     }
     extrapolationY = roundToMultiple(value, answerStep);
-    if (!valueOf(model, inverseX, value)) {
+    if (!finiteValueAtOnlyVariable(model, inverseX, value)) {
         dataFailed = true;
         return;
     }
@@ -356,7 +352,7 @@ void MRealWorldScatterPlotData::generateData()
     for (int i = 0; i < solutions.count(); ++i) {
         MExpression solution;
         double x = 0;
-        if (!solutions.solutionAt(i, solution) || !valueOf(solution, 0, x)) {
+        if (!solutions.solutionAt(i, solution) || !finiteValueAtOnlyVariable(solution, 0, x)) {
             dataFailed = true;
             return;
         }
@@ -487,8 +483,8 @@ void MRealWorldScatterPlotData::fillScenario()
         MExpression coefficient;
         model.getCoefficientOfDegree(coefficient, 2, true, true);
         double value = 0;
-        dataFailed = !valueOf(coefficient, 0, value) || value < 0.001 || yValues.isEmpty() || dataMinimum(yValues) < 0
-                  || inverseY < 0.5 || dataCountOf(yValues, 0) > dataPointCount / 2;
+        dataFailed = !finiteValueAtOnlyVariable(coefficient, 0, value) || value < 0.001 || yValues.isEmpty()
+                  || dataMinimum(yValues) < 0 || inverseY < 0.5 || dataCountOf(yValues, 0) > dataPointCount / 2;
         break;
     }
     case 109:

@@ -1,5 +1,6 @@
 #include "mscatterplotdata.h"
 
+#include "math/expressionvalues.h"
 #include "stats/datameasures.h"
 #include "stats/datasamples.h"
 #include "stats/mnumericmatrix.h"
@@ -55,14 +56,6 @@ bool logarithmicPasses(const QList<double>& y, const QList<double>& x, bool skip
     if (!fittedWith(logarithmic, r2))
         return false;
     return atMost ? r2 <= limit : r2 * 1.2 <= limit;
-}
-
-// The model's value at x, as a double.
-double valueAt(const MExpression& f, double x, bool* ok)
-{
-    double y = 0;
-    *ok = f.evaluateAt(&x, &y, 0) && std::isfinite(y);
-    return y;
 }
 
 // The curve's values at a growing list of x values, as
@@ -243,9 +236,8 @@ void MScatterPlotData::generateLinear()
     addNormalNoise(yValues, 0, 2500);
     for (int i = 0; i < yValues.size() && i < xValues.size(); ++i) {
         if (yValues.at(i) <= 0) {
-            bool ok = false;
-            const double exact = valueAt(f, xValues.at(i), &ok);
-            if (ok)
+            double exact = 0;
+            if (finiteValueAtOnlyVariable(f, xValues.at(i), exact))
                 yValues[i] = exact;
         }
     }

@@ -251,3 +251,8 @@ void MReadOnlyGenerator::Serialize(CArchive& ar)
         + originalDescription;
     settingsToDialog();
 }
+
+bool isReadOnlySet(const MGenerator* set)
+{
+    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
+}

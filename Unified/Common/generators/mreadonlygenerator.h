@@ -76,3 +76,6 @@ private:
     CString originalClass;
     QByteArray originalSettings;
 };
+
+// Whether the set is another program's, kept read-only (false for null).
+bool isReadOnlySet(const MGenerator* set);

@@ -2,6 +2,7 @@
 // math, which knows nothing of number lines; this one operation is defined
 // here, beside them, so that the libraries keep their order.
 
+#include "math/expressionvalues.h"
 #include "math/mcompoundinequality.h"
 
 #include "geometry/minterval.h"
@@ -18,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-bool valueOf(const MExpression& side, double& out)
-{
-    return side.evaluate(&out) && std::isfinite(out);
-}
 
 // The range lo - a margin to hi + another; the upper margin is drawn first.
 bool setRangeAround(MLineGraph& line, double lo, double hi, int marginLow, int marginHigh)
@@ -58,7 +54,8 @@ bool MCompoundInequality::makeNumberLine(MLineGraph& line, MMathObject& out) con
     case kMathObjectEquation: {
         const auto* equation = static_cast<const MEquation*>(out.getObject());
         double v = 0;
-        if (!equation || !valueOf(equation->right(), v) || !setRangeAround(line, v, v, kPointMarginLow, kPointMarginHigh))
+        if (!equation || !finiteValueOf(equation->right(), v)
+            || !setRangeAround(line, v, v, kPointMarginLow, kPointMarginHigh))
             return false;
         line.addInterval(MInterval(1, v, v, 1));
         return true;
@@ -66,7 +63,7 @@ bool MCompoundInequality::makeNumberLine(MLineGraph& line, MMathObject& out) con
     case kMathObjectInequality: {
         const auto* inequality = static_cast<const MInequality*>(out.getObject());
         double v = 0;
-        if (!inequality || !valueOf(inequality->right(), v)
+        if (!inequality || !finiteValueOf(inequality->right(), v)
             || !setRangeAround(line, v, v, kPointMarginLow, kPointMarginHigh))
             return false;
         line.addInterval(MInterval(*inequality));
@@ -88,7 +85,7 @@ bool MCompoundInequality::makeNumberLine(MLineGraph& line, MMathObject& out) con
         double a = 0;
         double b = 0;
         const MExpression& aSide = compound->isChain() ? compound->first().left() : compound->first().right();
-        if (!valueOf(aSide, a) || !valueOf(compound->second().right(), b))
+        if (!finiteValueOf(aSide, a) || !finiteValueOf(compound->second().right(), b))
             return false;
         const double lo = std::min(double(truncToInt(a)), double(truncToInt(b)));
         const double hi = std::max(double(truncToInt(a)), double(truncToInt(b)));

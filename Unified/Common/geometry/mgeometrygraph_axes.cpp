@@ -112,7 +112,7 @@ MMathList negatedStepLabel(const MExpression& step, int kind)
     return labelContent(value, kind);
 }
 
-double readNumber(const CString& text)
+double readTrimmedNumber(const CString& text)
 {
     return QString::fromUtf8(text.constData()).trimmed().toDouble();
 }
@@ -463,7 +463,7 @@ void MGeometryGraph::removeFractionalXGridLines()
         if (n.find(" x = ") <= 0)
             continue;
         const int blank = n.reverseFind(' ');
-        if (!isNearInteger(readNumber(n.mid(blank + 1)), kNearIntegerFactor))
+        if (!isNearInteger(readTrimmedNumber(n.mid(blank + 1)), kNearIntegerFactor))
             deleteElement(s);
     }
 }
@@ -480,7 +480,7 @@ void MGeometryGraph::removeFractionalXNumberLabels()
         const int start = p + 5;
         const int blank = n.find(' ', start);
         const CString number = blank < 0 ? n.mid(start) : n.mid(start, blank - start);
-        if (!isNearInteger(readNumber(number), kNearIntegerFactor))
+        if (!isNearInteger(readTrimmedNumber(number), kNearIntegerFactor))
             deleteElement(label);
     }
 }

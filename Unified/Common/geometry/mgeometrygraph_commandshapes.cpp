@@ -19,6 +19,7 @@
 #include "math/mexpressionparse.h"
 #include "math/mpoint.h"
 #include "util/syntaxchecks.h"
+#include "util/textutilities.h"
 
 #include <cmath>
 
@@ -49,16 +50,11 @@ ShapeKind kindOf(const CString& word)
     return ShapeKind::None;
 }
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // The run of letters the text starts with.
 CString leadingWord(const CString& text)
 {
     int n = 0;
-    while (n < text.getLength() && isLetter(text.getAt(n)))
+    while (n < text.getLength() && isAsciiLetter(text.getAt(n)))
         ++n;
     return text.left(n);
 }

@@ -94,7 +94,7 @@ void strokeOpenArrow(QPainter* painter, int wingX, int tipX, int y)
     painter->strokePath(path, painter->pen());
 }
 
-MLabel numberLabel(qint64 value, const MPoint& at, double pointSize, const CString& name)
+MLabel tickNumberLabel(qint64 value, const MPoint& at, double pointSize, const CString& name)
 {
     MLabel label(MMathObject(MExpression(int(value))), at, kLabelAnchorTopCentre, name);
     label.content().setFontSize(roundToInt(pointSize * kTwentiethsPerPoint));
@@ -219,8 +219,8 @@ MShape* MLineGraph::buildAxis(int colour, int alpha, double pointSize, int overh
     tickRange(step, first, last);
     const qint64 spacing = qint64(std::llround(double(pageLength) * step / double(span)));
 
-    const int widest = std::max(numberLabel(first, MPoint(), pointSize, CString()).size().x,
-                                numberLabel(last, MPoint(), pointSize, CString()).size().x);
+    const int widest = std::max(tickNumberLabel(first, MPoint(), pointSize, CString()).size().x,
+                                tickNumberLabel(last, MPoint(), pointSize, CString()).size().x);
     const qint64 k = labelTickMultiple(spacing, kLabelRoomNumerator * widest / kLabelRoomDenominator);
 
     auto* shape = new MShape(CString("Line Graph"));
@@ -242,8 +242,8 @@ MShape* MLineGraph::buildAxis(int colour, int alpha, double pointSize, int overh
         shape->addElement(tick);
         if (t % (k * step) != 0)
             continue;
-        auto* label = new MLabel(numberLabel(t, MPoint(px, -kElementLabelDrop), pointSize,
-                                             formatCString("x = %i Label", int(t))));
+        auto* label = new MLabel(tickNumberLabel(t, MPoint(px, -kElementLabelDrop), pointSize,
+                                                 formatCString("x = %i Label", int(t))));
         label->setContentColor(colour);
         shape->addElement(label);
     }

@@ -19,14 +19,6 @@ namespace {
 // colour and width factor.
 constexpr qint64 kMinElementBytes = 4 + 1 + 4 + 8 + 1;
 
-void readVersion(CArchive& ar, int current)
-{
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > current)
-        throwLoadingFutureVersion();
-}
-
 } // namespace
 
 // ---- one element ----------------------------------------------------------------------------

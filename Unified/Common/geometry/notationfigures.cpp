@@ -43,7 +43,7 @@ void finishFigure(MShape& figure, GeometryNotation notation, const CString& name
     figure.setManualEdit(geometryNotationText(notation, name));
 }
 
-MMathList listOf(const MShape& figure)
+MMathList listHolding(const MShape& figure)
 {
     return MMathList(MMathObject(figure));
 }
@@ -71,7 +71,7 @@ MMathList markNotation(MPointListElement* mark, const CString& name, GeometryNot
     if (measure)
         figure.addElement(anchoredLabel(italicNameList(CString("m")), MPoint(notationfigure::kPrefixLabelX, 0), notationfigure::kAnchorPrefixEnd));
     finishFigure(figure, notation, name);
-    return listOf(figure);
+    return listHolding(figure);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ MMathList arcNotation(const CString& name, const CString& prefix)
         figure.addElement(anchoredLabel(italicNameList(prefix), MPoint(notationfigure::kPrefixLabelX, 0), notationfigure::kAnchorPrefixEnd));
     figure.addElement(label);
     finishFigure(figure, arcNotationOfPrefix(prefix), name);
-    return listOf(figure);
+    return listHolding(figure);
 }
 
 MMathList triangleNotation(const CString& name)
@@ -159,7 +159,7 @@ MMathList circleNotation(const CString& name)
     figure.addElement(dot);
     figure.addElement(label);
     finishFigure(figure, kNotationCircle, name);
-    return listOf(figure);
+    return listHolding(figure);
 }
 
 MMathObject congruenceSign()

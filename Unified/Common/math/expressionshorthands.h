@@ -88,4 +88,10 @@ inline bool isOne(const MExpression& e)
     return e.isEquivalentTo(MExpression(1));
 }
 
+// The variable x: one term, coefficient 1.
+inline MExpression variableX()
+{
+    return MExpression(MTerm('x', 1));
+}
+
 } // namespace expressionshorthands

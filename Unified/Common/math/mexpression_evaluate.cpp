@@ -29,11 +29,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 // odd real root.
 constexpr int kLargestOddRoot = 99;
 
-bool isApproxZero(double v)
-{
-    return isApproxEqual(v, 0.0, 4);
-}
-
 bool nearInteger(double v)
 {
     return isNearInteger(v, 400);

@@ -22,13 +22,6 @@ inline MTextExtent measureNode(MExpression& e, QPainter* painter, const QFont& f
     return e.layout(painter, origin, font, options);
 }
 
-// The extent of a text run, measured only.
-inline MTextExtent measureTextRun(QPainter* painter, const QFont& font, const QString& text)
-{
-    MIntPoint origin(0, 0);
-    return drawTextRun(painter, font, text, origin, 1);
-}
-
 // Adds a horizontal gap to the extent and, when drawing, to the pen.
 inline void addGap(MTextExtent& extent, MIntPoint& pen, int gap, bool measureOnly)
 {

@@ -26,6 +26,7 @@
 #include "math/mexpvector.h"
 #include "util/syntaxchecks.h"
 #include "foundation/scopednesting.h"
+#include "util/textutilities.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,16 +49,6 @@ const char* const kFunctionNames[] = {
     "leibniz", "eval",  "integral", "int",  "floor",  "factorial", "perm",   "comb",  "vector",
     "norm",
 };
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 char lower(char c)
 {
@@ -86,7 +77,7 @@ bool matchesNoCase(const std::string& s, size_t at, const char* name)
 size_t functionCallAt(const std::string& s, size_t at)
 {
     // Every name starts with a letter; most positions of a text are not one.
-    if (at >= s.size() || !isLetter(s[at]))
+    if (at >= s.size() || !isAsciiLetter(s[at]))
         return 0;
     static const std::vector<size_t> lengths = [] {
         std::vector<size_t> out;
@@ -100,7 +91,7 @@ size_t functionCallAt(const std::string& s, size_t at)
     // long run (a high power written out) would walk the rest of it.
     const size_t longest = size_t(longestFunctionNameLength());
     size_t end = at;
-    while (end < s.size() && isLetter(s[end]) && end - at <= longest)
+    while (end < s.size() && isAsciiLetter(s[end]) && end - at <= longest)
         ++end;
     if (end >= s.size() || s[end] != '(')
         return 0;
@@ -246,17 +237,17 @@ bool needsRewrite(const std::string& s)
                 return true;
             break;
         case '^':
-            if (i >= 2 && previous != ')' && (isDigit(previous) || isLetter(previous)))
+            if (i >= 2 && previous != ')' && (isDigitChar(previous) || isAsciiLetter(previous)))
                 return true;
             break;
         case '(':
-            if (previous == ')' || isDigit(previous))
+            if (previous == ')' || isDigitChar(previous))
                 return true;
-            if (isLetter(previous)) {
+            if (isAsciiLetter(previous)) {
                 // A letter before "(" takes a "*" unless the run of letters
                 // ends in the name of a call.
                 size_t start = i - 1;
-                while (start > 0 && isLetter(s[start - 1]))
+                while (start > 0 && isAsciiLetter(s[start - 1]))
                     --start;
                 bool call = false;
                 for (size_t k = start; k < i && !call; ++k)
@@ -266,9 +257,9 @@ bool needsRewrite(const std::string& s)
             }
             break;
         default:
-            if (previous == ')' && (isLetter(c) || isDigit(c)))
+            if (previous == ')' && (isAsciiLetter(c) || isDigitChar(c)))
                 return true;
-            if (isDigit(previous) && isLetter(c) && functionCallAt(s, i) > 0)
+            if (isDigitChar(previous) && isAsciiLetter(c) && functionCallAt(s, i) > 0)
                 return true;
             break;
         }
@@ -528,15 +519,15 @@ void MExpression::preprocessText(std::string& s)
             if (s[i] != '^' || i < 2 || s[i - 1] == ')')
                 return i + 1;
             const char left = s[i - 1];
-            if (isDigit(left)) {
+            if (isDigitChar(left)) {
                 size_t first = i - 1;
-                while (first > 0 && (isDigit(s[first - 1]) || s[first - 1] == '.'))
+                while (first > 0 && (isDigitChar(s[first - 1]) || s[first - 1] == '.'))
                     --first;
                 s.insert(i, 1, ')');
                 s.insert(first, 1, '(');
                 return i + 3;
             }
-            if (isLetter(left)) {
+            if (isAsciiLetter(left)) {
                 s.insert(i, 1, ')');
                 s.insert(i - 1, 1, '(');
                 return i + 3;
@@ -547,7 +538,7 @@ void MExpression::preprocessText(std::string& s)
     // 6. A digit before a function call, and ")(".
     if (current().open) {
         scanUnquoted(s, [&](size_t i) {
-            if (isDigit(s[i]) && functionCallAt(s, i + 1) > 0) {
+            if (isDigitChar(s[i]) && functionCallAt(s, i + 1) > 0) {
                 s.insert(i + 1, 1, '*');
                 return i + 2;
             }
@@ -569,7 +560,7 @@ void MExpression::preprocessText(std::string& s)
         scanUnquoted(s, [&](size_t i) {
             if (const size_t name = functionCallAt(s, i))
                 return i + name;
-            if ((isLetter(s[i]) || isDigit(s[i])) && i + 1 < s.size() && s[i + 1] == '(') {
+            if ((isAsciiLetter(s[i]) || isDigitChar(s[i])) && i + 1 < s.size() && s[i + 1] == '(') {
                 s.insert(i + 1, 1, '*');
                 return i + 2;
             }
@@ -579,7 +570,7 @@ void MExpression::preprocessText(std::string& s)
     // 9. ")" before a letter or digit.
     if (current().close) {
         scanUnquoted(s, [&](size_t i) {
-            if (s[i] == ')' && i + 1 < s.size() && (isLetter(s[i + 1]) || isDigit(s[i + 1]))) {
+            if (s[i] == ')' && i + 1 < s.size() && (isAsciiLetter(s[i + 1]) || isDigitChar(s[i + 1]))) {
                 s.insert(i + 1, 1, '*');
                 return i + 2;
             }

@@ -30,7 +30,7 @@ bool evaluatesBelowZero(const MExpression& e)
 
 namespace {
 
-bool valueAt(const MExpression& e, char letter, double x, double& v)
+bool finiteValueAt(const MExpression& e, char letter, double x, double& v)
 {
     return e.evaluate(&v, letter, x) != 0 && std::isfinite(v);
 }
@@ -73,24 +73,24 @@ bool isDefinedAt(const MExpression& e, char letter, double x)
     switch (e.kind()) {
     case kExpressionRoot:
         if (e.childCount() == 2 && isEvenRootIndex(e.child(0))
-            && (!valueAt(e.child(1), letter, x, v) || (v < 0 && !nearZero(v))))
+            && (!finiteValueAt(e.child(1), letter, x, v) || (v < 0 && !nearZero(v))))
             return false;
         break;
     case kExpressionPower:
         if (e.childCount() == 2 && hasEvenRootExponent(e.child(1))
-            && (!valueAt(e.child(0), letter, x, v) || (v < 0 && !nearZero(v))))
+            && (!finiteValueAt(e.child(0), letter, x, v) || (v < 0 && !nearZero(v))))
             return false;
         break;
     case kExpressionLog: {
         double base = 0;
         if (e.childCount() == 2
-            && (!valueAt(e.child(0), letter, x, base) || base <= 0 || nearZero(base) || isApproxEqual(base, 1, 4)
-                || !valueAt(e.child(1), letter, x, v) || v <= 0 || nearZero(v)))
+            && (!finiteValueAt(e.child(0), letter, x, base) || base <= 0 || nearZero(base) || isApproxEqual(base, 1, 4)
+                || !finiteValueAt(e.child(1), letter, x, v) || v <= 0 || nearZero(v)))
             return false;
         break;
     }
     case kExpressionQuotient:
-        if (e.childCount() == 2 && (!valueAt(e.child(1), letter, x, v) || nearZero(v)))
+        if (e.childCount() == 2 && (!finiteValueAt(e.child(1), letter, x, v) || nearZero(v)))
             return false;
         break;
     default:

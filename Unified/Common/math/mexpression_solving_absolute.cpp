@@ -18,6 +18,7 @@
 #include "mexpression.h"
 #include "mexpression_solvinghelpers.h"
 
+#include "math/expressionvalues.h"
 #include "math/mequation.h"
 #include "math/msolutionset.h"
 
@@ -42,11 +43,6 @@ constexpr double kSignTolerance = 1e-12;
 double nearness(double v)
 {
     return kPointTolerance * std::max(1.0, std::fabs(v));
-}
-
-bool valueOf(const MExpression& e, double& v)
-{
-    return e.evaluate(&v) && std::isfinite(v);
 }
 
 // The arguments of every absolute value that holds the variable, outer
@@ -79,7 +75,7 @@ bool addBreakpoints(const MExpression& w, std::vector<double>& points)
         for (int k = 0; k < set->count(); ++k) {
             MExpression value;
             double v = 0;
-            if (!set->solutionAt(k, value) || !valueOf(value, v))
+            if (!set->solutionAt(k, value) || !finiteValueOf(value, v))
                 return false;
             points.push_back(v);
         }
@@ -117,7 +113,7 @@ PieceAnswer solvePiece(const MExpression& g, double lo, double hi, MSolutionSet&
     const MExpression standard = simplified(g, kSimplifyStandard);
     if (standard.countVariables(true, true) == 0) {
         double v = 0;
-        if (!valueOf(standard, v))
+        if (!finiteValueOf(standard, v))
             return PieceAnswer::kUnsolved;
         return std::fabs(v) < kSignTolerance ? PieceAnswer::kWhole : PieceAnswer::kValues;
     }
@@ -135,7 +131,7 @@ PieceAnswer solvePiece(const MExpression& g, double lo, double hi, MSolutionSet&
             continue;
         // A value without a number cannot be placed; the check of the
         // caller's equation decides on it.
-        if (valueOf(value, v) && (v < lo - nearness(lo) || v > hi + nearness(hi)))
+        if (finiteValueOf(value, v) && (v < lo - nearness(lo) || v > hi + nearness(hi)))
             continue;
         values.addSolution(value, multiplicity < 1 ? 1 : multiplicity);
     }
@@ -218,7 +214,7 @@ bool solveTwoCases(const MExpression& e, const MExpression& absolute, MSolutionS
             double v = 0;
             if (!found.solutionAt(k, value, multiplicity))
                 continue;
-            if (letter && valueOf(value, x) && w.evaluate(&v, letter, x) && std::isfinite(v)
+            if (letter && finiteValueOf(value, x) && w.evaluate(&v, letter, x) && std::isfinite(v)
                 && sign * v < -nearness(v))
                 continue;
             result.addSolution(value, multiplicity < 1 ? 1 : multiplicity);

@@ -16,6 +16,7 @@
 #include "math/mexpressiontextwriting.h"
 #include "util/numerichelpers.h"
 #include "util/syntaxchecks.h"
+#include "util/textutilities.h"
 
 #include <cstdlib>
 
@@ -108,11 +109,6 @@ bool isBareExponentKind(int kind)
         || kind == kExpressionPermutations || kind == kExpressionCombinations;
 }
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Whether the run of letters that ends at index last ends in a function name,
 // so that a "(" after it would open that call.
 bool lettersEndInFunctionName(const CString& s, int last)
@@ -120,7 +116,7 @@ bool lettersEndInFunctionName(const CString& s, int last)
     // Only the last few letters of a run can make a name.
     const int stop = qMax(0, last - longestFunctionNameLength() + 1);
     int first = last;
-    while (first > stop && isLetter(s.getAt(first - 1)))
+    while (first > stop && isAsciiLetter(s.getAt(first - 1)))
         --first;
     for (int k = first; k <= last; ++k) {
         if (isFunctionName(s.mid(k, last - k + 1).constData()))
@@ -144,7 +140,8 @@ CString tidySourceText(CString s, bool bracket)
         read = i + 2;
         const int at = tidied.getLength();
         const bool afterBracket = at >= 2 && tidied.getAt(at - 2) == ']';
-        const bool afterName = at >= 2 && isLetter(tidied.getAt(at - 2)) && lettersEndInFunctionName(tidied, at - 2);
+        const bool afterName =
+            at >= 2 && isAsciiLetter(tidied.getAt(at - 2)) && lettersEndInFunctionName(tidied, at - 2);
         if (at == 1 || afterBracket || afterName)
             tidied += "* ";
     }

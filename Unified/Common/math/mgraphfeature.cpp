@@ -37,14 +37,6 @@ QColor colorOf(unsigned bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF), 255);
 }
 
-void readVersion(CArchive& ar, int known)
-{
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > known)
-        throwLoadingFutureVersion();
-}
-
 bool isStrictRelation(int relation)
 {
     return relation == kRelationLess || relation == kRelationGreater;

@@ -30,17 +30,11 @@ constexpr int kInclusiveHashOffset = 59;
 constexpr int kNotEqualHashFactor = 11;
 constexpr int kInvalidHash = -1;
 constexpr int kUnknownHash = 99;
-constexpr double kZeroFactor = 4;
 
 bool isKnownRelation(int code)
 {
     return code == kRelationLess || code == kRelationGreater || code == kRelationLessOrEqual
         || code == kRelationGreaterOrEqual || code == kRelationNotEqual;
-}
-
-bool isApproxZero(double v)
-{
-    return isApproxEqual(v, 0, kZeroFactor);
 }
 
 } // namespace

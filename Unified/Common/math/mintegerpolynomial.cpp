@@ -188,11 +188,6 @@ std::vector<qint64> signedDivisors(qint64 m)
     return list;
 }
 
-qint64 absWide(qint64 v)
-{
-    return v < 0 ? -v : v;
-}
-
 } // namespace
 
 // ---- construction ----------------------------------------------------------
@@ -515,10 +510,10 @@ bool MIntegerPolynomial::extractCommonFactor(CPtrList& list)
         return false;
     if (m_coefficients[0] == 1 || m_coefficients[0] == -1)
         return false;
-    qint64 g = absWide(m_coefficients[m_degree]);
+    qint64 g = std::abs(m_coefficients[m_degree]);
     for (int k = m_degree; k >= 0 && g > 1; --k) {
         if (m_coefficients[k] != 0)
-            g = std::gcd(g, absWide(m_coefficients[k]));
+            g = std::gcd(g, std::abs(m_coefficients[k]));
     }
     // 2^31 itself (every coefficient the most negative int) cannot be a factor.
     if (g <= 0 || g > INT_MAX || countNonzeroCoefficients() <= 1)
@@ -547,8 +542,8 @@ bool MIntegerPolynomial::findLinearFactors(CPtrList& list)
         if (disc < 0)
             return false;
     }
-    const qint64 leading = absWide(m_coefficients[m_degree]);
-    const qint64 constant = absWide(m_coefficients[0]);
+    const qint64 leading = std::abs(m_coefficients[m_degree]);
+    const qint64 constant = std::abs(m_coefficients[0]);
     // Divisor lists of 0 do not exist: a zero constant (a root at 0) is the
     // common factor's business, and a most negative int has no negation.
     if (leading == 0 || constant == 0 || leading > INT_MAX || constant > INT_MAX)
@@ -586,9 +581,9 @@ bool MIntegerPolynomial::findQuadraticFactors(CPtrList& list, bool allowLinearTe
     // nothing to search here.
     if (atMinusOne == 0 || atOne == 0 || m_coefficients[0] == 0)
         return true;
-    const std::vector<qint64> ws = positiveDivisors(absWide(atMinusOne));
-    const std::vector<qint64> gs = signedDivisors(absWide(m_coefficients[0]));
-    const std::vector<qint64> vs = signedDivisors(absWide(atOne));
+    const std::vector<qint64> ws = positiveDivisors(std::abs(atMinusOne));
+    const std::vector<qint64> gs = signedDivisors(std::abs(m_coefficients[0]));
+    const std::vector<qint64> vs = signedDivisors(std::abs(atOne));
     for (qint64 w : ws) {
         for (qint64 gamma : gs) {
             for (qint64 v : vs) {

@@ -26,12 +26,13 @@ namespace {
 constexpr int kLineVersion = 1;
 constexpr int kLinearInequalityVersion = 1;
 
-MExpression variableX()
+// x and y as the expression reader reads them.
+MExpression parsedX()
 {
     return MExpression("x");
 }
 
-MExpression variableY()
+MExpression parsedY()
 {
     return MExpression("y");
 }
@@ -46,7 +47,7 @@ bool isPlainNumberCoefficient(const MExpression& e)
 // a x + b y without simplification.
 MExpression linearSide(int a, int b)
 {
-    return MExpression(kExpressionSum, product(MExpression(a), variableX()), product(MExpression(b), variableY()));
+    return MExpression(kExpressionSum, product(MExpression(a), parsedX()), product(MExpression(b), parsedY()));
 }
 
 // The line's part of the archive record, read aside so that a failed read
@@ -266,16 +267,16 @@ MEquation MLinearEquation::toStandardEquation() const
 
 MEquation MLinearEquation::toSlopeInterceptEquation(const MExpression* replacement) const
 {
-    const MExpression x = replacement ? *replacement : variableX();
+    const MExpression x = replacement ? *replacement : parsedX();
     const MExpression m = slope();
     if (!m.isValid())
         return MEquation(x, simplified(MExpression(kExpressionQuotient, MExpression(m_c), MExpression(m_a))));
     const MExpression k = yIntercept();
     if (m.isEquivalentTo(kExpressionZero))
-        return MEquation(variableY(), k);
+        return MEquation(parsedY(), k);
     if (k.isEquivalentTo(kExpressionZero))
-        return MEquation(variableY(), product(m, x));
-    return MEquation(variableY(), MExpression(kExpressionSum, product(m, x), k));
+        return MEquation(parsedY(), product(m, x));
+    return MEquation(parsedY(), MExpression(kExpressionSum, product(m, x), k));
 }
 
 MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin,
@@ -287,8 +288,8 @@ MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colo
 MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const
 {
     const MExpression m = slope();
-    MExpression yPart = difference(variableY(), point.second());
-    MExpression xPart = difference(variableX(), point.first());
+    MExpression yPart = difference(parsedY(), point.second());
+    MExpression xPart = difference(parsedX(), point.first());
     // The divided form keeps the written form of y - y0 and x - x0.
     if (!m.isValid()) {
         xPart.simplify(kSimplifyWithDivision);

@@ -5,6 +5,8 @@
 
 #include "mmarkuphelpers.h"
 
+#include "util/textutilities.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -76,16 +78,6 @@ const char* const kAsciiOneArgument[] = {
 };
 const char* const kAsciiTwoArgument[] = { "root", "frac", "color", "stackrel", "overset", "underset" };
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 template <size_t N>
 bool inTable(const char* const (&table)[N], const std::string& name)
 {
@@ -135,7 +127,7 @@ std::string trimmedLeft(const std::string& s)
     return s.substr(k);
 }
 
-bool plainNumber(const std::string& t, bool allowMinus)
+bool isPlainNumberString(const std::string& t, bool allowMinus)
 {
     if (t.empty() || t.back() == '.')
         return false;
@@ -144,7 +136,7 @@ bool plainNumber(const std::string& t, bool allowMinus)
         if (k == point)
             continue;
         const bool beforePoint = point == std::string::npos || k < point;
-        if (isDigit(t[k]) || (k == 0 && beforePoint && allowMinus && t[k] == '-'))
+        if (isDigitChar(t[k]) || (k == 0 && beforePoint && allowMinus && t[k] == '-'))
             continue;
         return false;
     }
@@ -155,13 +147,13 @@ bool texAtom(const std::string& t)
 {
     const size_t n = t.size();
     if (n == 1)
-        return isDigit(t[0]) || isLetter(t[0]) || t[0] == '-' || t[0] == '+';
+        return isDigitChar(t[0]) || isAsciiLetter(t[0]) || t[0] == '-' || t[0] == '+';
     if (isOneGroup(t, '{', '}'))
         return true;
     if (n <= 1 || t[0] != '\\')
         return false;
     size_t p = 1;
-    while (p < n && isLetter(t[p]))
+    while (p < n && isAsciiLetter(t[p]))
         ++p;
     const std::string name = t.substr(1, p - 1);
     if (name == "sqrt") {
@@ -174,10 +166,10 @@ bool texAtom(const std::string& t)
             p = close + 1;
         }
         const std::string rest = t.substr(p);
-        if (rest.size() == 1 && isDigit(rest[0]))
+        if (rest.size() == 1 && isDigitChar(rest[0]))
             return true;
         const std::string trimmed = trimmedLeft(rest);
-        if (trimmed.size() == 1 && (isDigit(trimmed[0]) || isLetter(trimmed[0])))
+        if (trimmed.size() == 1 && (isDigitChar(trimmed[0]) || isAsciiLetter(trimmed[0])))
             return true;
         return !rest.empty() && rest[0] == '{' && closingBracketOfPair(t, p, '{', '}') == int(n) - 1;
     }
@@ -235,7 +227,7 @@ bool asciiFunctionAtom(const std::string& t)
     const std::string rest = trimmedLeft(t.substr(std::strlen(name)));
     if (rest.size() == 1 && rest[0] != '(' && rest[0] != ')')
         return true;
-    if (isOneGroup(rest, '(', ')') || plainNumber(rest, false))
+    if (isOneGroup(rest, '(', ')') || isPlainNumberString(rest, false))
         return true;
     return asciiFunctionAtom(rest);
 }
@@ -243,11 +235,11 @@ bool asciiFunctionAtom(const std::string& t)
 bool asciiAtom(const std::string& t, bool allowSubscript, bool allowPower)
 {
     const size_t n = t.size();
-    if (n == 1 && (isDigit(t[0]) || isLetter(t[0])))
+    if (n == 1 && (isDigitChar(t[0]) || isAsciiLetter(t[0])))
         return true;
-    if (n == 2 && t[0] == '-' && (isDigit(t[1]) || isLetter(t[1])))
+    if (n == 2 && t[0] == '-' && (isDigitChar(t[1]) || isAsciiLetter(t[1])))
         return true;
-    if (plainNumber(t, true))
+    if (isPlainNumberString(t, true))
         return true;
     const int power = topLevel(t, '^');
     if (power >= 0) {
@@ -343,10 +335,10 @@ bool keywordStraddles(const CString& a, const CString& b)
 
 bool texNeedsBlank(const CString& a, const CString& b)
 {
-    if (!isLetter(b.getAt(0)))
+    if (!isAsciiLetter(b.getAt(0)))
         return false;
     int k = a.getLength() - 1;
-    while (k >= 0 && isLetter(a.getAt(k)))
+    while (k >= 0 && isAsciiLetter(a.getAt(k)))
         --k;
     if (k < 0 || a.getAt(k) != '\\')
         return false;
@@ -365,7 +357,7 @@ CString textItem(int mode, const CString& run)
     if (mode == 1)
         return CString("text(") + escaped + ")";
     if (escaped.getLength() == 1)
-        return CString(isLetter(escaped.getAt(0)) ? "\\text " : "\\text") + escaped;
+        return CString(isAsciiLetter(escaped.getAt(0)) ? "\\text " : "\\text") + escaped;
     return CString("\\text{") + escaped + "}";
 }
 
@@ -440,7 +432,7 @@ CString nameMarkup(int mode, const CString& name)
         return CString();
     bool letters = true;
     for (int k = 0; k < name.getLength() && letters; ++k)
-        letters = isLetter(name.getAt(k));
+        letters = isAsciiLetter(name.getAt(k));
     if (letters) {
         if (mode != 1)
             return name;
@@ -495,7 +487,7 @@ bool isMarkupBracketFree(int mode, const CString& text)
 
 bool isPlainNumber(const CString& text, bool allowMinus)
 {
-    return plainNumber(std::string(text.constData(), size_t(text.getLength())), allowMinus);
+    return isPlainNumberString(std::string(text.constData(), size_t(text.getLength())), allowMinus);
 }
 
 int findTopLevelChar(const CString& text, char c)
@@ -542,7 +534,7 @@ CString joinMarkup(int mode, const CString& left, const CString& right)
     if (mode == 1) {
         const char last = left.getAt(left.getLength() - 1);
         const char first = right.getAt(0);
-        blank = (isDigit(last) && (isDigit(first) || first == '.')) || keywordStraddles(left, right);
+        blank = (isDigitChar(last) && (isDigitChar(first) || first == '.')) || keywordStraddles(left, right);
     } else {
         blank = texNeedsBlank(left, right);
     }

@@ -22,7 +22,7 @@ constexpr int kTagOffset = 1000;
 // Tags below this are the bare kind of the earliest stored form.
 constexpr int kEarliestFormLimit = 101;
 
-bool fitsInt(Wide v)
+bool wideFitsInt(Wide v)
 {
     return v >= INT_MIN && v <= INT_MAX;
 }
@@ -119,7 +119,7 @@ void MNumber::setUndefined()
 
 void MNumber::setWideInteger(Wide n)
 {
-    if (!fitsInt(n)) {
+    if (!wideFitsInt(n)) {
         setUndefined();
         return;
     }
@@ -140,7 +140,7 @@ void MNumber::setWideFraction(Wide numerator, Wide denominator)
     const Wide g = wideGcd(numerator, denominator);
     numerator /= g;
     denominator /= g;
-    if (!fitsInt(numerator) || !fitsInt(denominator)) {
+    if (!wideFitsInt(numerator) || !wideFitsInt(denominator)) {
         setUndefined();
         return;
     }
@@ -183,7 +183,7 @@ int MNumber::toInteger() const
         if (m_denominator == 0)
             return 1;
         const Wide q = Wide(m_numerator) / m_denominator;
-        return fitsInt(q) ? int(q) : INT_MAX;
+        return wideFitsInt(q) ? int(q) : INT_MAX;
     }
     case kNumberInteger:
         return m_integer;

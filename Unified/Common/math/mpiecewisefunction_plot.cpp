@@ -31,13 +31,14 @@ constexpr int kEndNone = 0;
 constexpr int kEndHole = 1;
 constexpr int kEndDefined = 2;
 
-bool valueOf(const MExpression& e, double& out)
+// e's value as evaluate gives it, finite or not.
+bool evaluatedValue(const MExpression& e, double& out)
 {
     return e.evaluate(&out) != 0;
 }
 
 // f at x through its one variable (a constant needs none).
-bool valueAt(const MExpression& f, double x, double& out)
+bool valueAtSingleVariable(const MExpression& f, double x, double& out)
 {
     const char letter = f.getSingleVariable();
     return f.evaluate(&out, static_cast<unsigned char>(letter), x) != 0;
@@ -80,7 +81,7 @@ void fileEndpoint(int kind, const MOrderedPair& point, MMathSet& open, MMathSet&
 int classifyEndpoint(const MExpression& function, const MExpression& x, MOrderedPair& point)
 {
     double at = 0;
-    if (!valueOf(x, at))
+    if (!evaluatedValue(x, at))
         return kEndNone;
     MSolutionSet holes;
     MSolutionSet asymptotes;
@@ -94,13 +95,13 @@ int classifyEndpoint(const MExpression& function, const MExpression& x, MOrdered
                 continue;
             MExpression simplified(function);
             simplified.simplify(kSimplifyStandard);
-            if (!valueAt(simplified, at, y))
+            if (!valueAtSingleVariable(simplified, at, y))
                 return kEndNone;
             point = MOrderedPair(MExpression(at), MExpression(y));
             return kEndHole;
         }
     }
-    if (!valueAt(function, at, y))
+    if (!valueAtSingleVariable(function, at, y))
         return kEndNone;
     point = MOrderedPair(MExpression(at), MExpression(y));
     return kEndDefined;
@@ -149,7 +150,7 @@ bool MPiecewiseFunction::drawPiece(MPiecewisePlotTarget& graph, const MExpressio
             && relation != kRelationGreaterOrEqual)
             return false;
         double bound = 0;
-        if (!valueOf(inequality.right(), bound))
+        if (!evaluatedValue(inequality.right(), bound))
             return false;
         MSimpleInterval domain(xMin, 1, xMax, 1);
         if (inequality.isLessRelation())
@@ -190,7 +191,7 @@ bool MPiecewiseFunction::drawPiece(MPiecewisePlotTarget& graph, const MExpressio
             return false;
         double low = 0;
         double high = 0;
-        if (!valueOf(first.right(), low) || !valueOf(second.right(), high))
+        if (!evaluatedValue(first.right(), low) || !evaluatedValue(second.right(), high))
             return false;
         if (low < high && high >= xMin && low <= xMax) {
             const MSimpleInterval domain(std::max(low, double(xMin)), 0, std::min(high, double(xMax)), 0);

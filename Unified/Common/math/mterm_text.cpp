@@ -38,11 +38,6 @@ const NamedSymbolText kSymbolNames[] = {
     { "DEGREES", 27 }, { "CAPDELTA", 30 },
 };
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool startsWithNoCase(const char* text, const char* name)
 {
     for (; *name; ++name, ++text) {
@@ -82,9 +77,9 @@ bool readSubscript(const CString& text, int& p, MVariable& variable)
     if (p + 1 >= n || isAsciiLetter(text.getAt(p + 1)))
         return true;
     const char next = text.getAt(p + 1);
-    if (isDigit(next)) {
+    if (isDigitChar(next)) {
         int last = p + 1;
-        while (last + 1 < n && isDigit(text.getAt(last + 1)))
+        while (last + 1 < n && isDigitChar(text.getAt(last + 1)))
             ++last;
         variable.setSubscript(expressionSubscript(text.mid(p + 1, last - p)));
         p = last;
@@ -148,7 +143,7 @@ bool MTerm::parse(const char* source)
         ++pos;
     double value = 0;
     bool anyDigit = false;
-    while (pos < n && isDigit(text[pos])) {
+    while (pos < n && isDigitChar(text[pos])) {
         value = value * 10 + (text[pos] - '0');
         anyDigit = true;
         ++pos;
@@ -156,7 +151,7 @@ bool MTerm::parse(const char* source)
     if (pos < n && text[pos] == '.') {
         ++pos;
         double scale = 0.1;
-        while (pos < n && isDigit(text[pos])) {
+        while (pos < n && isDigitChar(text[pos])) {
             value += (text[pos] - '0') * scale;
             scale /= 10;
             anyDigit = true;

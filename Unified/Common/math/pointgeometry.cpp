@@ -11,11 +11,6 @@ namespace {
 
 constexpr double kViewerDistance = 9000;
 
-bool isApproxZero(double v)
-{
-    return isApproxEqual(v, 0.0, 4);
-}
-
 double snapCoordinate(double v, double step)
 {
     if (isApproxZero(step))

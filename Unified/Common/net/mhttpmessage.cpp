@@ -49,7 +49,7 @@ QByteArray withoutLineEnd(QByteArray line)
 }
 
 // A whole number of the given digits; -1 when it is none.
-qint64 readNumber(const QByteArray& text, int base, int maxDigits)
+qint64 readWholeNumber(const QByteArray& text, int base, int maxDigits)
 {
     if (text.isEmpty() || text.size() > maxDigits)
         return -1;
@@ -130,7 +130,7 @@ bool MHttpHeadReader::takeLine(const QByteArray& line)
         if ((version != "HTTP/1.1" && version != "HTTP/1.0") || line.size() < 12 || line.at(8) != ' '
             || (line.size() > 12 && line.at(12) != ' '))
             return false;
-        const qint64 status = readNumber(line.mid(9, kStatusDigits), 10, kStatusDigits);
+        const qint64 status = readWholeNumber(line.mid(9, kStatusDigits), 10, kStatusDigits);
         if (status < kMinStatus || status > kMaxStatus)
             return false;
         m_head.version = version;
@@ -195,7 +195,7 @@ MHttpBodyReader::State MHttpBodyReader::start(const MHttpHead& head, bool headRe
         // The same length may come more than once; two lengths are no body.
         qint64 length = -1;
         for (const QByteArray& text : head.value("Content-Length").split(',')) {
-            const qint64 value = readNumber(text.trimmed(), 10, kMaxLengthDigits);
+            const qint64 value = readWholeNumber(text.trimmed(), 10, kMaxLengthDigits);
             if (value < 0 || (length >= 0 && value != length))
                 return m_state = Refused;
             length = value;
@@ -270,7 +270,7 @@ MHttpBodyReader::State MHttpBodyReader::feedChunked(QByteArray& data, QByteArray
                 break;
             const int extension = line.indexOf(';');
             const qint64 size =
-                readNumber((extension < 0 ? line : line.left(extension)).trimmed(), 16, kMaxChunkSizeDigits);
+                readWholeNumber((extension < 0 ? line : line.left(extension)).trimmed(), 16, kMaxChunkSizeDigits);
             if (size < 0) {
                 m_state = Refused;
                 break;

@@ -25,7 +25,7 @@ constexpr int kDaysAfterFailure = 3;
 constexpr int kDaysAfterOne = 7;
 constexpr int kDaysWhileMore = 1;
 
-QDate readDate(const QString& text)
+QDate dateFromText(const QString& text)
 {
     const QDate date = QDate::fromString(text, Qt::TextDate);
     return date.isValid() ? date : QDate::fromString(text, QStringLiteral("M-d-yyyy"));
@@ -62,9 +62,9 @@ void setValue(MNotificationRecord& record, const QString& element, const QString
     else if (is("hClickURL"))
         record.hClickURL = text.trimmed();
     else if (is("StartDate"))
-        record.StartDate = readDate(text.trimmed());
+        record.StartDate = dateFromText(text.trimmed());
     else if (is("EndDate"))
-        record.EndDate = readDate(text.trimmed());
+        record.EndDate = dateFromText(text.trimmed());
     else if (is("ForProducts"))
         record.ForProducts = text.trimmed().toInt();
     else if (is("MinVersion"))

@@ -78,12 +78,6 @@ constexpr int kAnswerRoomShifts = 1;
 
 const QColor kAnswerInk(255, 10, 10, 255);
 
-MTextExtent measureText(QPainter* painter, const QString& text)
-{
-    MIntPoint origin(0, 0);
-    return drawTextRun(painter, defaultFont(), text, origin, 1);
-}
-
 // Measuring and drawing a list fill its extent cache, which is no part of
 // what the question holds.
 MTextExtent measureList(const MMathList& list, QPainter* painter)
@@ -195,7 +189,7 @@ void MExpQuestion::measureChoiceItems(QPainter* painter, ChoiceLayout& layout) c
     for (int i = 0; i < layout.count; ++i) {
         MMathList none;
         const MMathList& content = shownContent(i, none);
-        const MTextExtent label = measureText(painter, choiceLabel(choiceLetters[i]));
+        const MTextExtent label = measureTextRun(painter, defaultFont(), choiceLabel(choiceLetters[i]));
         layout.labelWidths[i] = label.width();
         layout.items[i] = MTextExtent::beside(label, measureList(content, painter));
     }
@@ -290,7 +284,7 @@ void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoi
         // The mark's right edge touches the label.
         MScopedPainterPen pen(painter, QPen(kAnswerInk));
         const QString star = QStringLiteral("*");
-        MIntPoint at(baseline.x - measureText(painter, star).width(), baseline.y);
+        MIntPoint at(baseline.x - measureTextRun(painter, defaultFont(), star).width(), baseline.y);
         drawTextRun(painter, font, star, at, 0);
     }
     MIntPoint pen = baseline;
@@ -321,7 +315,7 @@ MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayou
     // column; it is then set in by the number, under the instruction.
     // `line` is the body's line, measured from the block's left edge.
     const QString label = lineLabel(options.showNumber);
-    const MTextExtent labelExtent = measureText(painter, label);
+    const MTextExtent labelExtent = measureTextRun(painter, defaultFont(), label);
     const MTextExtent bodyExtent = measureList(body, painter);
     const int gap = opensWithFigure(body) && endsInWord(label) ? spaceWidth(painter, defaultFont()) : 0;
     MTextExtent line;
@@ -331,7 +325,7 @@ MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayou
         y -= labelExtent.ascent();
         block.firstBaseline = y;
         y -= labelExtent.depth() + kFigureBelowLabelGap + bodyExtent.ascent();
-        const int indent = measureText(painter, numberLabel(options.showNumber)).width();
+        const int indent = measureTextRun(painter, defaultFont(), numberLabel(options.showNumber)).width();
         block.bodyAt = MIntPoint(indent, y);
         line = MTextExtent(indent + bodyExtent.width(), bodyExtent.height(), bodyExtent.depth());
         right = qMax(right, labelExtent.width());
@@ -543,7 +537,7 @@ MAnswerEntryBlock MExpQuestion::measureEntry(QPainter* painter) const
 {
     const MMathList* answer = nullptr;
     const QString text = entryText(&answer);
-    MTextExtent content = measureText(painter, text);
+    MTextExtent content = measureTextRun(painter, defaultFont(), text);
     if (answer)
         content = MTextExtent::beside(content, measureList(*answer, painter));
     MAnswerEntryBlock entry;

@@ -44,12 +44,6 @@ bool isShown(const CString& text)
     return !text.isEmpty() && !containsCopyrightMark(text);
 }
 
-MTextExtent measureRun(QPainter* painter, const QFont& font, const QString& text)
-{
-    MIntPoint scratch(0, 0);
-    return drawTextRun(painter, font, text, scratch, 1);
-}
-
 } // namespace
 
 MHeading::MHeading() = default;
@@ -151,7 +145,7 @@ MHeadingBlock MHeading::measure(QPainter* painter, const MIntRect& r) const
     MTextExtent title1Extent;
     const bool drawTitle1 = isShown(title1);
     if (drawTitle1) {
-        title1Extent = measureRun(painter, font, title1.toQString());
+        title1Extent = measureTextRun(painter, font, title1.toQString());
         addLine(font, title1.toQString(), r.left, r.top - title1Extent.ascent(), title1Extent);
     }
 
@@ -159,7 +153,7 @@ MHeadingBlock MHeading::measure(QPainter* painter, const MIntRect& r) const
     int title2Baseline = 0;
     if (drawTitle2) {
         const QFont large = headingFont();
-        const MTextExtent extent = measureRun(painter, large, title2.toQString());
+        const MTextExtent extent = measureTextRun(painter, large, title2.toQString());
         title2Baseline = bottom - extent.ascent();
         // The bottom of title 2 then lies three title-1 line heights below the top.
         if (drawTitle1)
@@ -179,7 +173,7 @@ MHeadingBlock MHeading::measure(QPainter* painter, const MIntRect& r) const
     MTextExtent nameExtent;
     const bool drawName = !nameText.isEmpty();
     if (drawName) {
-        nameExtent = measureRun(painter, font, nameText);
+        nameExtent = measureTextRun(painter, font, nameText);
         addLine(font, nameText, r.right - nameExtent.width(), r.top - nameExtent.ascent(), nameExtent);
     }
 
@@ -194,7 +188,7 @@ MHeadingBlock MHeading::measure(QPainter* painter, const MIntRect& r) const
     MTextExtent secondExtent;
     const bool drawSecond = !secondText.isEmpty();
     if (drawSecond) {
-        secondExtent = measureRun(painter, font, secondText);
+        secondExtent = measureTextRun(painter, font, secondText);
         int baseline = r.top - secondExtent.ascent();
         if (drawName)
             baseline -= 2 * secondExtent.height();

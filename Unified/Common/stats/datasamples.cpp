@@ -44,11 +44,6 @@ constexpr double kJitterUnitsPerOne = 1000;
 
 const double kPi = std::acos(-1.0);
 
-MExpression variableX()
-{
-    return MExpression(MTerm('x', 1));
-}
-
 // e to the power of the exponent.
 MExpression powerOfE(const MExpression& exponent)
 {

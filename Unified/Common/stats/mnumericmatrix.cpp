@@ -13,7 +13,7 @@
 
 namespace {
 
-MNumericMatrix identity(int n)
+MNumericMatrix identityMatrix(int n)
 {
     MNumericMatrix result(n, n);
     for (int i = 0; i < n; ++i)
@@ -109,7 +109,7 @@ MNumericMatrix MNumericMatrix::multiply(const MNumericMatrix& other) const
     if (!hasRows() || !other.hasRows() || m_columnCount != other.m_rowCount)
         return MNumericMatrix();
     MNumericMatrix result(m_rowCount, other.m_columnCount);
-    numericmatrixops::multiplyInto(*this, other, result);
+    numericmatrixops::matrixProductInto(*this, other, result);
     return result;
 }
 
@@ -128,7 +128,7 @@ MNumericMatrix MNumericMatrix::inverse() const
     }
 
     MNumericMatrix a(*this);
-    MNumericMatrix inv = identity(n);
+    MNumericMatrix inv = identityMatrix(n);
     if (!numericmatrixops::invertInto(a, inv))
         return MNumericMatrix();
     return inv;

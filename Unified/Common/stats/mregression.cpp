@@ -39,16 +39,6 @@ constexpr double kNoRSquared = -99;
 // The base evaluation's answer when the model expression has no value.
 constexpr double kNoModelValue = -99;
 
-MExpression variableX()
-{
-    return MExpression(MTerm('x', 1));
-}
-
-bool isApproxZero(double value)
-{
-    return isApproxEqual(value, 0, 4);
-}
-
 // The fit's matrices: the numeric matrix's arithmetic (numericmatrixops.h)
 // on one block of doubles each. The scatter-plot data fit several models to
 // every candidate point set, and the matrix of lists spent more on its

@@ -6,7 +6,7 @@
 // factor, i, startColumn) (row k += factor x row i from that column on) and
 // scaleRow(j, factor). MNumericMatrix runs on it, and so does the regression
 // fit's inverse on its allocation-light storage (the fit sums its products
-// in multiplyInto's order itself): both give the same values to the last
+// in matrixProductInto's order itself): both give the same values to the last
 // bit.
 
 #include "util/numerichelpers.h"
@@ -25,7 +25,7 @@ inline bool isZeroPivot(double value)
 // result = a x b; result has a's rows and b's columns. Each entry is summed
 // from 0 in order of k.
 template <class M>
-void multiplyInto(const M& a, const M& b, M& result)
+void matrixProductInto(const M& a, const M& b, M& result)
 {
     for (int i = 0; i < a.rowCount(); ++i) {
         for (int j = 0; j < b.columnCount(); ++j) {

@@ -1,15 +1,12 @@
 #include "svgpathbounds.h"
 
+#include "svgsyntax.h"
+
 #include <QVector>
 
 #include <cmath>
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // Reads the numbers of one command's parameters, SVG's way: a sign or a
 // second decimal point starts the next number.
@@ -26,13 +23,13 @@ bool readNumbers(const QString& text, int& pos, QVector<double>& numbers)
         if (text.at(pos) == QLatin1Char('+') || text.at(pos) == QLatin1Char('-'))
             ++pos;
         bool digits = false;
-        while (pos < size && isDigit(text.at(pos))) {
+        while (pos < size && isAsciiDigit(text.at(pos))) {
             ++pos;
             digits = true;
         }
         if (pos < size && text.at(pos) == QLatin1Char('.')) {
             ++pos;
-            while (pos < size && isDigit(text.at(pos))) {
+            while (pos < size && isAsciiDigit(text.at(pos))) {
                 ++pos;
                 digits = true;
             }
@@ -43,8 +40,8 @@ bool readNumbers(const QString& text, int& pos, QVector<double>& numbers)
             int p = pos + 1;
             if (p < size && (text.at(p) == QLatin1Char('+') || text.at(p) == QLatin1Char('-')))
                 ++p;
-            if (p < size && isDigit(text.at(p))) {
-                while (p < size && isDigit(text.at(p)))
+            if (p < size && isAsciiDigit(text.at(p))) {
+                while (p < size && isAsciiDigit(text.at(p)))
                     ++p;
                 pos = p;
             }

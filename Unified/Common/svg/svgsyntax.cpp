@@ -11,11 +11,6 @@ bool isWsp(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // A cursor over one value.
 class ValueScanner
 {
@@ -246,6 +241,11 @@ bool isReadableFontFamily(const QString& value)
 }
 
 } // namespace
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 bool isSvgNumber(const QString& text)
 {

@@ -10,6 +10,9 @@
 
 #include <QString>
 
+// A digit 0 to 9; the grammar has no other digits.
+bool isAsciiDigit(QChar c);
+
 // One number as the SVG grammar has it (sign, digits, a fraction and an
 // exponent), finite, and nothing else around it.
 bool isSvgNumber(const QString& text);

@@ -215,7 +215,8 @@ QString pointsToPathData(const QString& points)
 
 namespace {
 
-QString withoutLeadingZero(QString text)
+// A number of an attribute, "0.5" as ".5" and "-0.5" as "-.5".
+QString attributeNumberWithoutLeadingZero(QString text)
 {
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
@@ -245,8 +246,8 @@ QString simplifyTransform(const QString& transform)
     if (!approxEqual(values[1], 0) || !approxEqual(values[2], 0) || !approxEqual(values[4], 0) ||
         !approxEqual(values[5], 0))
         return transform;
-    const QString a = withoutLeadingZero(parts[0]);
-    const QString d = withoutLeadingZero(parts[3]);
+    const QString a = attributeNumberWithoutLeadingZero(parts[0]);
+    const QString d = attributeNumberWithoutLeadingZero(parts[3]);
     if (approxEqual(values[0], values[3]))
         return QStringLiteral("scale(%1)").arg(a);
     return QStringLiteral("scale(%1,%2)").arg(a, d);

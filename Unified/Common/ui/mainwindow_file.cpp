@@ -21,11 +21,6 @@
 
 namespace {
 
-const QString& productName()
-{
-    return MApplication::instance()->programInfo().productName();
-}
-
 // A word joiner after every hyphen: a message box would otherwise break the
 // line after "tw-" and show a suffix that does not exist. The joiner has no
 // width and no ink.
@@ -41,7 +36,7 @@ bool MainWindow::confirmDiscardChanges()
     if (!isWindowModified())
         return true;
     const QMessageBox::StandardButton answer =
-        askUser(this, QMessageBox::Warning, productName(),
+        askUser(this, QMessageBox::Warning, applicationProductName(),
                 tr("This assignment has been modified.  Do you want to save your changes?"),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
@@ -220,7 +215,7 @@ void MainWindow::updateWindowTitle(const QString& path)
         if (!folder.isEmpty())
             m_lastDir = folder;
     }
-    setWindowTitle(tr("%1[*] - %2").arg(shown, productName()));
+    setWindowTitle(tr("%1[*] - %2").arg(shown, applicationProductName()));
 }
 
 void MainWindow::updateRecentFileActions()

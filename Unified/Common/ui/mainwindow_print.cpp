@@ -52,17 +52,12 @@ namespace {
 constexpr int kBlackInk = 0x000000;
 constexpr int kLandscape = 1;
 
-const QString& productName()
-{
-    return MApplication::instance()->programInfo().productName();
-}
-
 const QString kPdfSuffix = QStringLiteral(".pdf");
 
 // The title a printed or written job carries.
 QString documentTitle(const MDocument& document)
 {
-    return productName() + QStringLiteral(" - ") + document.heading().title2.toQString();
+    return applicationProductName() + QStringLiteral(" - ") + document.heading().title2.toQString();
 }
 
 QPageSize documentPageSize(const MDocument& document)
@@ -402,7 +397,7 @@ void MainWindow::on_actionPrint_triggered()
     // The job's name in the printer queue, and the title of a PDF that the
     // print dialog writes.
     printer.setDocName(documentTitle(document));
-    printer.setCreator(productName());
+    printer.setCreator(applicationProductName());
 
     // Every version prints whole, so a range is offered for one version only.
     MPrintPageRange range;
@@ -451,7 +446,7 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     {
         QPdfWriter writer(&file);
         applyDocumentPaper(writer, document);
-        writer.setCreator(productName());
+        writer.setCreator(applicationProductName());
         writer.setTitle(documentTitle(document));
         printed = printDocument(&writer, options, 1,
                                 document.countPrintPages(options.getPrintMode(), options.includesAssignment()));

@@ -44,11 +44,6 @@ QString rowText(const MGenerator& set)
     return QStringLiteral("%1 \u00d7 %2").arg(set.getQuestionCount()).arg(set.getDescription().toQString());
 }
 
-bool isReadOnlySet(const MGenerator* set)
-{
-    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
-}
-
 QList<MQuestion*> questionsOf(const MGenerator& set)
 {
     QList<MQuestion*> questions;

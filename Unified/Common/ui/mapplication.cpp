@@ -291,3 +291,8 @@ MLogFile& programLog()
 {
     return MApplication::instance()->log();
 }
+
+const QString& applicationProductName()
+{
+    return MApplication::instance()->programInfo().productName();
+}

@@ -117,3 +117,5 @@ private:
 
 // The program log of the application object.
 MLogFile& programLog();
+// The product name of the application object's program.
+const QString& applicationProductName();

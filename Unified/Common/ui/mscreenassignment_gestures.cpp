@@ -55,12 +55,8 @@ constexpr int kExportBorder = 10;
 
 const char kCustomQuestionClass[] = "MCustomQuestionGenerator";
 
-bool isReadOnlySet(const MGenerator* set)
-{
-    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
-}
-
-bool isCustomSet(const MGenerator* set)
+// False when there is no set.
+bool isCustomSetIfAny(const MGenerator* set)
 {
     return set && set->getClassName() == kCustomQuestionClass;
 }
@@ -158,7 +154,7 @@ void MScreenAssignment::buildContextMenu()
     bool editable = false;
     if (single) {
         const MScreenAssignmentServices& hooks = services();
-        editable = isCustomSet(setOf(single))
+        editable = isCustomSetIfAny(setOf(single))
             || (hooks.canEditAsCustomQuestion && hooks.canEditAsCustomQuestion(single));
     }
 
@@ -428,7 +424,7 @@ void MScreenAssignment::onActionQuestionEdit()
     MGenerator* set = setOf(question);
     if (!set)
         return;
-    if (isCustomSet(set)) {
+    if (isCustomSetIfAny(set)) {
         onActionQuestionChangeOptions();
         return;
     }

@@ -9,7 +9,7 @@ namespace {
 // The identity of this build. Start-up fills the application's own; before
 // that (and in tests, which skip start-up) it is worked out here, without
 // the settings names that start-up also sets.
-ProgramInfo identity()
+ProgramInfo programIdentity()
 {
     const MApplication* application = MApplication::instance();
     if (application && application->programInfo().edition() != 0)
@@ -30,12 +30,12 @@ QWidget* dialogParent()
 
 QString MShellDocumentServices::productName() const
 {
-    return identity().productName();
+    return programIdentity().productName();
 }
 
 QString MShellDocumentServices::productVersion() const
 {
-    return identity().version().print(2).toQString();
+    return programIdentity().version().print(2).toQString();
 }
 
 void MShellDocumentServices::warn(const QString& title, const QString& text)

@@ -52,13 +52,13 @@ bool topicMatchesAll(const QString& text, const QString& heading, const QStringL
     });
 }
 
-bool isReadOnlySet(const CObject* object)
+bool isOfReadOnlySetClass(const CObject* object)
 {
     const CRuntimeClass* readOnly = findRuntimeClass(CString(kReadOnlySetClass));
     return readOnly && object->isKindOf(readOnly);
 }
 
-QWidget* dialogParent(QWidget* fallback)
+QWidget* dialogParentOr(QWidget* fallback)
 {
     MApplication* application = MApplication::instance();
     QWidget* window = application ? application->mainWindow() : nullptr;
@@ -286,12 +286,12 @@ void MTopicList::activateItem(QListWidgetItem* item)
         MApplication* application = MApplication::instance();
         if (!item->data(kClassNameRole).toString().isEmpty()) {
             // A topic of the catalogue that this build does not make.
-            askUser(dialogParent(m_listWidget), QMessageBox::Information,
+            askUser(dialogParentOr(m_listWidget), QMessageBox::Information,
                     application ? application->programInfo().productName() : QString(),
                     translatedInMainWindow(QT_TRANSLATE_NOOP("MainWindow", "This topic is not available in this version.")),
                     QMessageBox::Ok);
         } else if (application && application->preferences().warnOnHeadingClick) {
-            MJustAHeadingDlg notice(dialogParent(m_listWidget));
+            MJustAHeadingDlg notice(dialogParentOr(m_listWidget));
             runModal(notice);
         }
         return;
@@ -300,7 +300,7 @@ void MTopicList::activateItem(QListWidgetItem* item)
     if (!created)
         return;
     // A read-only set cannot be configured; it is not a topic to add.
-    if (isReadOnlySet(created)) {
+    if (isOfReadOnlySetClass(created)) {
         delete created;
         return;
     }

@@ -182,7 +182,7 @@ CObject* cloneByArchive(const CObject* object)
     return copy;
 }
 
-int utf8SequenceLength(const char* text, int index, int end)
+int utf8SequenceLengthAt(const char* text, int index, int end)
 {
     // With no room at all the lead is not looked at: the answer is 0 either way.
     if (end - index <= 0)

@@ -53,4 +53,4 @@ CObject* cloneByArchive(const CObject* object);
 // examined: 0 for ASCII (or no room at all), 2 to 6 for a whole sequence, -1
 // for a stray continuation byte, 0xFE/0xFF or a sequence cut short. Overlong
 // and five- or six-byte forms count as whole.
-int utf8SequenceLength(const char* text, int index, int end);
+int utf8SequenceLengthAt(const char* text, int index, int end);

@@ -2,6 +2,8 @@
 
 #include "textrun.h"
 
+#include "textutilities.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,11 +15,6 @@ namespace {
 // from its coefficient beyond what its glyph needs.
 constexpr int kLeadingSlackDivisor = 5;
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 QFontMetricsF metricsOf(QPainter* painter, const QFont& font)
 {
     return painter && painter->device() ? QFontMetricsF(font, painter->device()) : QFontMetricsF(font);
@@ -27,14 +24,14 @@ QFontMetricsF metricsOf(QPainter* painter, const QFont& font)
 
 int letterLeftOverhang(QPainter* painter, const QFont& letterFont, char letter)
 {
-    if (!isLetter(letter))
+    if (!isAsciiLetter(letter))
         return 0;
     return qMax(0, int(std::ceil(-metricsOf(painter, letterFont).leftBearing(QLatin1Char(letter)))));
 }
 
 int letterItalicCorrection(QPainter* painter, const QFont& letterFont, char letter)
 {
-    if (!isLetter(letter))
+    if (!isAsciiLetter(letter))
         return 0;
     return qMax(0, int(std::ceil(-metricsOf(painter, letterFont).rightBearing(QLatin1Char(letter)))));
 }
@@ -42,7 +39,7 @@ int letterItalicCorrection(QPainter* painter, const QFont& letterFont, char lett
 int letterLeadingRoom(QPainter* painter, const QFont& letterFont, int width, char letter)
 {
     const int share = letterLeadingSpace(width, letter);
-    if (!isLetter(letter))
+    if (!isAsciiLetter(letter))
         return share;
     const int overhang = letterLeftOverhang(painter, letterFont, letter);
     return qBound(overhang, share, overhang + width / kLeadingSlackDivisor);
@@ -51,7 +48,7 @@ int letterLeadingRoom(QPainter* painter, const QFont& letterFont, int width, cha
 int letterExponentPull(QPainter* painter, const QFont& letterFont, int width, char letter)
 {
     const int share = letterTrailingSpace(width, letter);
-    if (!isLetter(letter) || share <= 0)
+    if (!isAsciiLetter(letter) || share <= 0)
         return 0;
     return share - qMin(share, letterItalicCorrection(painter, letterFont, letter));
 }

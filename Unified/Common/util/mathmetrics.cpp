@@ -25,12 +25,6 @@ constexpr int kParenthesisWidthPercent = 15;
 // A fitted glyph's box reaches this share of the target below its bottom.
 constexpr double kFitOverhang = 1.015;
 
-MTextExtent measureText(QPainter* painter, const QFont& font, const char* text)
-{
-    MIntPoint scratch(0, 0);
-    return drawTextRun(painter, font, QString::fromLatin1(text), scratch, 1);
-}
-
 // The outline of a delimiter's glyph in its unstretched box, the box's top at
 // 0 and y growing downward, in the glyph font's units: the top and bottom of
 // its ink. drawText puts the baseline at the font's ascent below the top.
@@ -89,38 +83,38 @@ int variableExponentRaise(const QFont& font)
 
 int numeratorRise(QPainter* painter, const QFont& font)
 {
-    return fractionShift(font) - measureText(painter, font, " ").depth();
+    return fractionShift(font) - measureTextRun(painter, font, QStringLiteral(" ")).depth();
 }
 
 int denominatorDrop(QPainter* painter, const QFont& font)
 {
-    return fractionShift(font) - measureText(painter, font, " ").ascent();
+    return fractionShift(font) - measureTextRun(painter, font, QStringLiteral(" ")).ascent();
 }
 
 int exponentRaise(QPainter* painter, const QFont& font)
 {
-    return measureText(painter, symbolFont(font, false), "Q").height()
-        - variableExponentRaise(font) - measureText(painter, scriptFont(font), "Q").depth();
+    return measureTextRun(painter, symbolFont(font, false), QStringLiteral("Q")).height()
+        - variableExponentRaise(font) - measureTextRun(painter, scriptFont(font), QStringLiteral("Q")).depth();
 }
 
 int letterXDepth(QPainter* painter, const QFont& font)
 {
-    return measureText(painter, font, "x").depth();
+    return measureTextRun(painter, font, QStringLiteral("x")).depth();
 }
 
 int letterMWidth(QPainter* painter, const QFont& font)
 {
-    return measureText(painter, font, "m").width();
+    return measureTextRun(painter, font, QStringLiteral("m")).width();
 }
 
 int halfLetterHHeight(QPainter* painter, const QFont& font)
 {
-    return measureText(painter, font, "h").height() / 2;
+    return measureTextRun(painter, font, QStringLiteral("h")).height() / 2;
 }
 
 int halfLetterXWidth(QPainter* painter, const QFont& font)
 {
-    return measureText(painter, font, "x").width() / 2;
+    return measureTextRun(painter, font, QStringLiteral("x")).width() / 2;
 }
 
 void radicalSignPoints(int h, int w, MIntPoint points[5])

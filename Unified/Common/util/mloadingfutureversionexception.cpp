@@ -1,5 +1,7 @@
 #include "mloadingfutureversionexception.h"
 
+#include "foundation/carchive.h"
+
 #include <QCoreApplication>
 
 void throwLoadingFutureVersion()
@@ -9,4 +11,12 @@ void throwLoadingFutureVersion()
     e.raise();
     // raise() always throws; this keeps the compiler sure of it.
     throw e;
+}
+
+void readVersion(CArchive& ar, int known)
+{
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > known)
+        throwLoadingFutureVersion();
 }

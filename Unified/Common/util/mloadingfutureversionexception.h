@@ -6,6 +6,8 @@
 
 #include "foundation/mexception.h"
 
+class CArchive;
+
 class MLoadingFutureVersionException : public MException
 {
 public:
@@ -22,3 +24,7 @@ public:
 // Throws the exception with the translated "Loading an assignment saved with
 // a more recent version".
 [[noreturn]] void throwLoadingFutureVersion();
+
+// Reads a stored object's version (a 32-bit number) and throws as above when
+// it is newer than known, the newest this build writes.
+void readVersion(CArchive& ar, int known);

@@ -23,7 +23,7 @@ qint64 absWide(int n)
     return n < 0 ? -static_cast<qint64>(n) : n;
 }
 
-bool fitsInt(qint64 v)
+bool fitsNonNegativeInt(qint64 v)
 {
     return v >= 0 && v <= kIntMax;
 }
@@ -44,6 +44,11 @@ int truncToInt(double x)
 bool isApproxEqual(const double& a, const double& b, double factor)
 {
     return std::fabs(a - b) < std::max(std::fabs(a + b) * DBL_EPSILON * factor, kAbsoluteFloor);
+}
+
+bool isApproxZero(double v)
+{
+    return isApproxEqual(v, 0.0, 4);
 }
 
 bool isWithin(const double& a, const double& b, double tolerance)
@@ -252,7 +257,7 @@ int factorial(int n)
     qint64 result = 1;
     for (int i = 2; i <= n; ++i) {
         result *= i;
-        if (!fitsInt(result))
+        if (!fitsNonNegativeInt(result))
             return 0;
     }
     return static_cast<int>(result);
@@ -268,7 +273,7 @@ int binomialCoefficient(int n, int k)
     qint64 result = n;
     for (int i = 2; i <= m; ++i) {
         result *= (n - i + 1);
-        if (!fitsInt(result))
+        if (!fitsNonNegativeInt(result))
             return 0;
         result /= i;
     }
@@ -284,7 +289,7 @@ int permutationCount(int n, int k)
     qint64 result = n;
     for (int i = 1; i <= k - 1; ++i) {
         result *= (n - i);
-        if (!fitsInt(result))
+        if (!fitsNonNegativeInt(result))
             return 0;
     }
     return static_cast<int>(result);

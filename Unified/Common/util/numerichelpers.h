@@ -14,6 +14,8 @@
 // below 1e-13; use factor 4 for "two computations agree" and 400 for "close
 // enough to count as that integer".
 bool isApproxEqual(const double& a, const double& b, double factor);
+// Zero as isApproxEqual(v, 0, 4) sees it: within the absolute floor.
+bool isApproxZero(double v);
 bool isWithin(const double& a, const double& b, double tolerance);
 bool isNearInteger(double x, double factor);
 bool isFiniteNumber(const double& x);

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool isApproxZero(double v)
-{
-    return isApproxEqual(v, 0.0, 4);
-}
-
 int clampToInt(std::int64_t v)
 {
     return int(std::max<std::int64_t>(INT_MIN, std::min<std::int64_t>(INT_MAX, v)));

@@ -640,6 +640,12 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
     return run.extent(width);
 }
 
+MTextExtent measureTextRun(QPainter* painter, const QFont& font, const QString& text)
+{
+    MIntPoint origin(0, 0);
+    return drawTextRun(painter, font, text, origin, 1);
+}
+
 void drawTextFromTop(QPainter* painter, const QRect& box, const QString& glyphs)
 {
     RunData* data = glyphs.isEmpty() ? nullptr : runData(painter, painter->font(), glyphs, RunUse::Draw);

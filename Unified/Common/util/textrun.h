@@ -77,6 +77,10 @@ private:
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly);
 
+// The extent of the text in the font, measured only: nothing is drawn, no
+// pen moves.
+MTextExtent measureTextRun(QPainter* painter, const QFont& font, const QString& text);
+
 // How many times this thread's runs went through the font's shaper since it
 // started: to measure a width, and to lay out the glyphs that drawing draws.
 // Runs are remembered by font and text, on any device, so a run met again is
