@@ -138,6 +138,39 @@ OPTION_FORMS = [
 ]
 
 
+
+def radio_form(name, buttons):
+    """A dialog form of one radio group, its buttons in a box's layout."""
+    items = "".join('<item><widget class="QRadioButton" name="%s"/></item>\n' % b for b in buttons)
+    return ('<ui version="4.0"><class>%s</class>\n<widget class="QDialog" name="%s"><layout class="QVBoxLayout">\n'
+            '<item><widget class="QGroupBox" name="box"><layout class="QVBoxLayout">\n%s</layout></widget></item>\n'
+            '</layout></widget></ui>\n' % (name, name, items))
+
+
+def binding(form, button, field):
+    """An options source that includes form's generated header and binds field to button's group."""
+    return ('#include "ui_%s.h"\nvoid Dialog::dataExchange(MExchangeContext& context)\n{\n'
+            '    exchangeRadioGroup(context, m_ui->%s, &%s);\n}\n' % (form, button, field))
+
+
+# Topic folders of several files: (what, {file: text}, how many comparisons
+# they count). A button's group size is its own form's: two forms of one
+# folder may give one button name groups of different sizes, and a dialog
+# may use a form of another name.
+OPTION_TREES = [
+    ("forms of one folder with a button of one name",
+     {"mwideoptions.ui": radio_form("MWideOptions", ("IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS")),
+      "mnarrowoptions.ui": radio_form("MNarrowOptions", ("IDC_INTEGERS", "IDC_ONLY")),
+      "mwideoptions.cpp": binding("mwideoptions", "IDC_INTEGERS", "format"),
+      "mnarrowoptions.cpp": binding("mnarrowoptions", "IDC_INTEGERS", "format"),
+      # The variant's dialog uses the narrow form.
+      "mvariantoptions.cpp": binding("mnarrowoptions", "IDC_INTEGERS", "format"),
+      "mwidegenerator.cpp": "bool f(const Fields& o) { return o.format == 2; }\n",
+      "mnarrowgenerator.cpp": "bool f(const Fields& o) { return o.format == 1; }\n",
+      "mvariantgenerator.cpp": "bool f(const Fields& o) { return o.format == 1; }\n"}, 1),
+]
+
+
 def counts(root):
     """What the check reports for each kind, from its own output."""
     out = subprocess.run([sys.executable, CHECK, root], stdout=subprocess.PIPE, text=True).stdout
@@ -217,6 +250,12 @@ def main():
         files = [(os.path.join(folder, "mplantedoptions.ui"), OPTION_FORM),
                  (os.path.join(folder, "mplantedoptions.cpp"), OPTION_EXCHANGE),
                  (os.path.join(folder, "mplantedgenerator.cpp"), snippet + "\n")]
+        found = count_of(files, "bare option-index comparisons")
+        if found != expected:
+            print("%s counts %d option-index comparisons, not %d" % (form, found, expected))
+            failed = True
+    for form, tree, expected in OPTION_TREES:
+        files = [(os.path.join(TOPICS, "planted", name), text) for name, text in tree.items()]
         found = count_of(files, "bare option-index comparisons")
         if found != expected:
             print("%s counts %d option-index comparisons, not %d" % (form, found, expected))

@@ -133,6 +133,8 @@ class Source:
 
     def __init__(self, path, text):
         self.path = path
+        # The forms whose generated headers (ui_name.h) the file includes.
+        self.forms = re.findall(r'^[ \t]*#[ \t]*include[ \t]*["<](?:[^">]*/)?ui_(\w+)\.h[">]', text, re.M)
         self.text = strip_literals(text)
         self.starts = [0] + [m.end() for m in re.finditer(r"\n", self.text)]
 
@@ -596,25 +598,58 @@ INDEX_COMPARISON = re.compile(
 INDEX_SWITCH = re.compile(r"\bswitch\s*\(\s*(?:\w+(?:\.|->))*(?P<on>\w+)\s*\)\s*\{")
 
 
+def topic_forms(root):
+    """{form name: [paths of its .ui files]} of the topics."""
+    found = {}
+    for folder, dirs, files in os.walk(os.path.join(root, TOPICS)):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(".ui"):
+                found.setdefault(name[:-3], []).append(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def form_of(source, forms):
+    """The .ui file of the form that a dialog's source fills: the one whose
+    generated header it includes, or the form of its own name; one beside
+    the source before one elsewhere. None when it has neither."""
+    folder, name = os.path.split(source.path)
+    for form in source.forms + [os.path.splitext(name)[0]]:
+        paths = forms.get(form, [])
+        beside = [p for p in paths if os.path.dirname(p) == folder]
+        if beside or paths:
+            return (beside or paths)[0]
+    return None
+
+
 def option_indices(root, topic_sources):
     """For each topic folder, {topic stem: field names} of the fields its
-    dialogs bind to a radio group of more than two buttons or to a combo box."""
-    sizes = {}
-    for folder, _, files in os.walk(os.path.join(root, TOPICS)):
-        for name in files:
-            if name.endswith(".ui"):
-                for button, size in radio_group_sizes(os.path.join(folder, name)).items():
-                    sizes[(os.path.relpath(folder, root), button)] = size
+    dialogs bind to a radio group of more than two buttons or to a combo box.
+    A button's group is looked up in the form its dialog fills, since two
+    forms of a folder may each have a button of one name; a source that
+    fills no form of its own (an exchange shared by several dialogs) takes
+    the largest group of that name among its folder's forms."""
+    forms = topic_forms(root)
+    sizes = {path: radio_group_sizes(os.path.join(root, path)) for paths in forms.values() for path in paths}
+    in_folder = {}
+    for path, form_sizes in sizes.items():
+        for button, size in form_sizes.items():
+            key = (os.path.dirname(path), button)
+            in_folder[key] = max(in_folder.get(key, 0), size)
     fields = {}
     for source in topic_sources:
         folder, name = os.path.split(source.path)
         stem = re.sub(r"(?:options|dialog)?(?:base)?\.(?:cpp|h)$", "", name)
+        form = form_of(source, forms)
         for m in EXCHANGE.finditer(source.text):
             field = FIELD.match(m.group("field").strip())
             if not field:
                 continue
+            # A topic whose dialog binds only two-way groups has no indices.
+            fields.setdefault(folder, {}).setdefault(stem, set())
             if m.group("kind") == "RadioGroup":
-                size = sizes.get((folder, last_name(m.group("control").strip())), 0)
+                button = last_name(m.group("control").strip())
+                size = sizes[form].get(button, 0) if form else in_folder.get((folder, button), 0)
                 if size <= 2:
                     continue
             fields.setdefault(folder, {}).setdefault(stem, set()).add(field.group(1))
