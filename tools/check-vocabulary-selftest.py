@@ -135,6 +135,12 @@ OPTION_FORMS = [
     ("a range check", "bool f(const Fields& o) { return o.kind < 0 || o.kind > 2; }", 0),
     ("a two-way option", "bool f(const Fields& o) { return o.flag == 1; }", 0),
     ("a name of the index", "bool f(const Fields& o) { return o.kind == kTangent; }", 0),
+    ("a local copy of an index", "bool f(const Fields& o) { const int form = o.kind; if (form == 2) return true; "
+     "switch (form) { case 1: return false; } return form != 0; }", 3),
+    ("a local copy kept in range", "bool f(const Fields& o) { const int k = indexOrDefault(o.kind, 2, 0); return k == 1; }", 1),
+    ("a local copy of a two-way option", "bool f(const Fields& o) { const int on = o.flag; return on == 1; }", 0),
+    ("a local of that name in another function",
+     "int f(const Fields& o) { const int form = o.kind; return form; }\nbool g(int form) { return form == 2; }", 0),
 ]
 
 

@@ -66,7 +66,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 0,
-    "bare option-index comparisons": 0,
+    "bare option-index comparisons": 21,
     "bare-flag runs": 9,
     "helpers written twice": 0,
     "helper names with two meanings": 81,
@@ -656,8 +656,42 @@ def option_indices(root, topic_sources):
     return fields
 
 
-def count_option_indices(root, topic_sources):
+# Calls whose result is their first argument (or a fallback when it is out
+# of range), so that a local set from one holds the option's value.
+VALUE_KEEPING = {"indexOrDefault"}
+LOCAL_COPY = re.compile(r"\b(?:const\s+)?(?:int|qint32|auto)\s+(?P<local>[A-Za-z_]\w*)\s*=\s*(?P<value>[^;{}]*);")
+REFERENCE = re.compile(r"^(?:\w+(?:\.|->))*(\w+)$")
+
+
+def holds_option(expression, names):
+    """Whether the expression is an option of names (a field, or a local or
+    parameter that holds one), alone or through a call that keeps it."""
+    e = expression.strip()
+    call = re.match(r"^(\w+)\s*\(", e)
+    if call and call.group(1) in VALUE_KEEPING:
+        args, close = top_level_arguments(e, call.end() - 1)
+        return bool(args) and close == len(e) - 1 and holds_option(args[0][0], names)
+    m = REFERENCE.match(e)
+    return bool(m) and m.group(1) in names
+
+
+def local_copies(text, begin, end, names):
+    """(name, offset) of each local in text[begin:end] set from an option of
+    names or from an earlier such local."""
+    found, known = [], set(names)
+    for m in LOCAL_COPY.finditer(text, begin, end):
+        if holds_option(m.group("value"), known):
+            found.append((m.group("local"), m.start()))
+            known.add(m.group("local"))
+    return found
+
+
+def count_option_indices(root, topic_sources, all_functions):
     fields = option_indices(root, topic_sources)
+    by_source = {}
+    for f in all_functions:
+        if f.body:
+            by_source.setdefault(f.source.path, []).append(f)
     found = []
     for source in topic_sources:
         folder, name = os.path.split(source.path)
@@ -666,12 +700,20 @@ def count_option_indices(root, topic_sources):
         names = stems[max(mine, key=len)] if mine else set().union(*stems.values()) if stems else set()
         if not names:
             continue
+        # The locals that hold an option, each with the span it holds it in:
+        # from its declaration to the end of the function around.
+        held = [(local, at, f.body[1]) for f in by_source.get(source.path, [])
+                for local, at in local_copies(source.text, f.body[0], f.body[1], names)]
+
+        def is_option(expression, at):
+            return expression in names or any(local == expression and begin <= at < end for local, begin, end in held)
+
         text = source.text
         for m in INDEX_COMPARISON.finditer(text):
-            if (m.group("left") or m.group("right")) in names:
+            if is_option(m.group("left") or m.group("right"), m.start()):
                 found.append(source.where(m.start()))
         for m in INDEX_SWITCH.finditer(text):
-            if m.group("on") not in names:
+            if not is_option(m.group("on"), m.start()):
                 continue
             found += [source.where(case.start()) for case in switch_cases(text, m.end() - 1)]
     return found
@@ -744,7 +786,7 @@ def measure(root):
         all_sources, all_functions, mode_taking)
     counts["bare chances"] = count_chances(all_sources, all_functions, chance_taking)
     topic_sources = [s for s in all_sources if s.path.startswith(TOPICS + os.sep)]
-    counts["bare option-index comparisons"] = count_option_indices(root, topic_sources)
+    counts["bare option-index comparisons"] = count_option_indices(root, topic_sources, all_functions)
     flags = flag_parameters(all_functions)
     counts["bare-flag runs"] = [where for s in all_sources for where in flag_runs(s, flags)]
     topic_functions = [f for f in all_functions if f.source.path.startswith(TOPICS + os.sep)]
