@@ -141,6 +141,14 @@ OPTION_FORMS = [
     ("a local copy of a two-way option", "bool f(const Fields& o) { const int on = o.flag; return on == 1; }", 0),
     ("a local of that name in another function",
      "int f(const Fields& o) { const int form = o.kind; return form; }\nbool g(int form) { return form == 2; }", 0),
+    ("an index handed to a parameter",
+     "int pick(int complexity) { switch (complexity) { case 0: return 1; case 1: return 2; } return 0; }\n"
+     "int f(const Fields& o) { return pick(o.kind); }", 2),
+    ("an index handed on through a local and a parameter",
+     "bool inner(int t) { return t == 1 || 2 == t; }\nbool outer(int form) { return inner(form); }\n"
+     "bool f(const Fields& o) { const int k = o.kind; return outer(k); }", 2),
+    ("a two-way option and a number handed to parameters",
+     "bool g(int v) { return v == 1; }\nbool f(const Fields& o) { return g(o.flag) || g(1); }", 0),
 ]
 
 
@@ -174,6 +182,14 @@ OPTION_TREES = [
       "mwidegenerator.cpp": "bool f(const Fields& o) { return o.format == 2; }\n",
       "mnarrowgenerator.cpp": "bool f(const Fields& o) { return o.format == 1; }\n",
       "mvariantgenerator.cpp": "bool f(const Fields& o) { return o.format == 1; }\n"}, 1),
+    # A helper of a lower library reads the index it is handed.
+    ("an index handed to a helper below the topics",
+     {"mwideoptions.ui": radio_form("MWideOptions", ("IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS")),
+      "mwideoptions.cpp": binding("mwideoptions", "IDC_INTEGERS", "format"),
+      "mwidegenerator.cpp": "int f(const Fields& o) { return kindOf(o.format); }\n",
+      os.path.join("Unified", "Common", "util", "kinds.cpp"):
+          "int kindOf(int option)\n{\n    switch (option) {\n    case 0:\n        return 3;\n    default:\n"
+          "        return 4;\n    }\n}\n"}, 1),
 ]
 
 
@@ -261,7 +277,8 @@ def main():
             print("%s counts %d option-index comparisons, not %d" % (form, found, expected))
             failed = True
     for form, tree, expected in OPTION_TREES:
-        files = [(os.path.join(TOPICS, "planted", name), text) for name, text in tree.items()]
+        files = [(name if name.startswith("Unified") else os.path.join(TOPICS, "planted", name), text)
+                 for name, text in tree.items()]
         found = count_of(files, "bare option-index comparisons")
         if found != expected:
             print("%s counts %d option-index comparisons, not %d" % (form, found, expected))

@@ -66,7 +66,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 0,
-    "bare option-index comparisons": 21,
+    "bare option-index comparisons": 45,
     "bare-flag runs": 9,
     "helpers written twice": 0,
     "helper names with two meanings": 81,
@@ -686,27 +686,66 @@ def local_copies(text, begin, end, names):
     return found
 
 
-def count_option_indices(root, topic_sources, all_functions):
+def count_option_indices(root, topic_sources, all_sources, all_functions):
+    """Places where an option index is compared with a number: a field of
+    the topic's options, a local that holds one, or an int parameter of any
+    function of the sources that is handed one (to a fixed point: handed on
+    from such a parameter or local, so that a helper below the topics that
+    reads the index it is given counts too)."""
     fields = option_indices(root, topic_sources)
     by_source = {}
     for f in all_functions:
         if f.body:
             by_source.setdefault(f.source.path, []).append(f)
-    found = []
-    for source in topic_sources:
+    topic_paths = {s.path for s in topic_sources}
+
+    def field_names(source):
+        if source.path not in topic_paths:
+            return set()
         folder, name = os.path.split(source.path)
         stems = fields.get(folder, {})
         mine = [s for s in stems if name.startswith(s)]
-        names = stems[max(mine, key=len)] if mine else set().union(*stems.values()) if stems else set()
-        if not names:
+        return stems[max(mine, key=len)] if mine else set().union(*stems.values()) if stems else set()
+
+    handed = set()
+
+    def held_in(f, names):
+        """(name, begin, end) of the parameters and locals of f that hold an option."""
+        parameters = {p[1] for k, p in enumerate(f.parameters)
+                      if p[1] and (f.name, k) in handed and f.int_parameter(k)}
+        held = [(p, f.body[0], f.body[1]) for p in parameters]
+        return held + [(local, at, f.body[1])
+                       for local, at in local_copies(f.source.text, f.body[0], f.body[1], names | parameters)]
+
+    def options_at(names, held, at):
+        return names | {local for local, begin, end in held if begin <= at < end}
+
+    grown = True
+    while grown:
+        grown = False
+        for source in all_sources:
+            names = field_names(source)
+            offsets = [c[1] for c in source.calls()]
+            for f in by_source.get(source.path, []):
+                held = held_in(f, names)
+                if not names and not held:
+                    continue
+                first = bisect.bisect_left(offsets, f.body[0])
+                last = bisect.bisect_left(offsets, f.body[1])
+                for callee, at, args in source.calls()[first:last]:
+                    for j, (arg, _) in enumerate(args):
+                        if (callee, j) not in handed and holds_option(arg, options_at(names, held, at)):
+                            handed.add((callee, j))
+                            grown = True
+    found = []
+    for source in all_sources:
+        names = field_names(source)
+        held = [h for f in by_source.get(source.path, []) for h in held_in(f, names)]
+        if not names and not held:
             continue
-        # The locals that hold an option, each with the span it holds it in:
-        # from its declaration to the end of the function around.
-        held = [(local, at, f.body[1]) for f in by_source.get(source.path, [])
-                for local, at in local_copies(source.text, f.body[0], f.body[1], names)]
 
         def is_option(expression, at):
-            return expression in names or any(local == expression and begin <= at < end for local, begin, end in held)
+            return expression in options_at(names, held, at)
 
         text = source.text
         for m in INDEX_COMPARISON.finditer(text):
@@ -786,7 +825,7 @@ def measure(root):
         all_sources, all_functions, mode_taking)
     counts["bare chances"] = count_chances(all_sources, all_functions, chance_taking)
     topic_sources = [s for s in all_sources if s.path.startswith(TOPICS + os.sep)]
-    counts["bare option-index comparisons"] = count_option_indices(root, topic_sources, all_functions)
+    counts["bare option-index comparisons"] = count_option_indices(root, topic_sources, all_sources, all_functions)
     flags = flag_parameters(all_functions)
     counts["bare-flag runs"] = [where for s in all_sources for where in flag_runs(s, flags)]
     topic_functions = [f for f in all_functions if f.source.path.startswith(TOPICS + os.sep)]
