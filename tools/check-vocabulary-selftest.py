@@ -149,6 +149,10 @@ OPTION_FORMS = [
      "bool f(const Fields& o) { const int k = o.kind; return outer(k); }", 2),
     ("a two-way option and a number handed to parameters",
      "bool g(int v) { return v == 1; }\nbool f(const Fields& o) { return g(o.flag) || g(1); }", 0),
+    ("a file's own constants for an index",
+     "constexpr int kTangentKind = 2;\nconst int kSineKind = 0;\n"
+     "int f(const Fields& o) { if (kSineKind != o.kind) return 1; switch (o.kind) { case kTangentKind: return 2; } return 3; }", 2),
+    ("a file's own constant for a two-way option", "constexpr int kYes = 1;\nbool f(const Fields& o) { return o.flag == kYes; }", 0),
 ]
 
 

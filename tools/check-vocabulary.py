@@ -19,10 +19,13 @@ string literals left out) and counts:
   linearFactor(int onePercent, ...)); a percent that is a zoom or a share
   of a budget is no chance;
 - bare option-index comparisons: in the topics, a field that an options
-  dialog binds to a radio group of more than two buttons or to a combo box,
-  tested for equality with a number literal or switched over with number
-  cases, where a name of the option's values would say what the number
-  means (range checks against the first and last index are not counted);
+  dialog binds to a radio group of more than two buttons (of the form that
+  dialog fills) or to a combo box, tested for equality with a number
+  literal or a file's own constant of a number, or switched over with such
+  cases, where a name of the option's values beside its fields would say
+  what the number means (range checks against the first and last index are
+  not counted); so is a local set from such a field, and an int parameter
+  of any function of the sources that is handed one;
 - bare-flag runs: a call with three or more bare flags in a row (true or
   false, or 0 or 1 handed to a parameter declared bool or an int named as a
   yes or no), where a named option struct or enum says what each one means
@@ -66,7 +69,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 0,
-    "bare option-index comparisons": 45,
+    "bare option-index comparisons": 72,
     "bare-flag runs": 9,
     "helpers written twice": 0,
     "helper names with two meanings": 81,
@@ -403,15 +406,17 @@ RANGE_FOR = re.compile(r"\bfor\s*\([^;:()]*?\b(?P<name>\w+)\s*:\s*\{(?P<list>[^}
 CASE = re.compile(r"\bcase\s+(\d+)\s*:")
 
 
-def switch_cases(text, open_brace):
-    """The number cases of the switch whose body opens at open_brace."""
+def switch_cases(text, open_brace, constants=""):
+    """The number cases of the switch whose body opens at open_brace (and
+    those labelled with one of the constants, a pattern of names)."""
     depth, end = 0, len(text)
     for b in re.finditer(r"[{}]", text[open_brace:]):
         depth += 1 if b.group(0) == "{" else -1
         if depth == 0:
             end = open_brace + b.start()
             break
-    return list(CASE.finditer(text, open_brace, end))
+    case = re.compile(r"\bcase\s+(\d+|%s)\s*:" % constants) if constants else CASE
+    return list(case.finditer(text, open_brace, end))
 
 
 def last_name(expression):
@@ -661,6 +666,7 @@ def option_indices(root, topic_sources):
 VALUE_KEEPING = {"indexOrDefault"}
 LOCAL_COPY = re.compile(r"\b(?:const\s+)?(?:int|qint32|auto)\s+(?P<local>[A-Za-z_]\w*)\s*=\s*(?P<value>[^;{}]*);")
 REFERENCE = re.compile(r"^(?:\w+(?:\.|->))*(\w+)$")
+FILE_CONSTANT = re.compile(r"^[ \t]*(?:static\s+)?(?:constexpr|const)\s+(?:int|qint32)\s+(k\w+)\s*=\s*-?\d+\s*;", re.M)
 
 
 def holds_option(expression, names):
@@ -748,13 +754,22 @@ def count_option_indices(root, topic_sources, all_sources, all_functions):
             return expression in options_at(names, held, at)
 
         text = source.text
-        for m in INDEX_COMPARISON.finditer(text):
-            if is_option(m.group("left") or m.group("right"), m.start()):
-                found.append(source.where(m.start()))
+        comparisons = [INDEX_COMPARISON]
+        # A file's own constant of a number stands for the number: the name
+        # of an option's value belongs beside the option's fields.
+        constants = "|".join(sorted({m.group(1) for m in FILE_CONSTANT.finditer(text)}))
+        if constants:
+            comparisons.append(re.compile(
+                r"(?<![\w.>])(?:\w+(?:\.|->))*(?P<left>\w+)\s*(?:==|!=)\s*(?:%s)\b"
+                r"|\b(?:%s)\s*(?:==|!=)\s*(?:\w+(?:\.|->))*(?P<right>\w+)\b" % (constants, constants)))
+        for comparison in comparisons:
+            for m in comparison.finditer(text):
+                if is_option(m.group("left") or m.group("right"), m.start()):
+                    found.append(source.where(m.start()))
         for m in INDEX_SWITCH.finditer(text):
             if not is_option(m.group("on"), m.start()):
                 continue
-            found += [source.where(case.start()) for case in switch_cases(text, m.end() - 1)]
+            found += [source.where(case.start()) for case in switch_cases(text, m.end() - 1, constants)]
     return found
 
 
