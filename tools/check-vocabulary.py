@@ -69,7 +69,7 @@ CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 0,
-    "bare option-index comparisons": 2,
+    "bare option-index comparisons": 0,
     "bare-flag runs": 9,
     "helpers written twice": 0,
     "helper names with two meanings": 81,
