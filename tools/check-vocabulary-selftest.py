@@ -135,6 +135,65 @@ OPTION_FORMS = [
     ("a range check", "bool f(const Fields& o) { return o.kind < 0 || o.kind > 2; }", 0),
     ("a two-way option", "bool f(const Fields& o) { return o.flag == 1; }", 0),
     ("a name of the index", "bool f(const Fields& o) { return o.kind == kTangent; }", 0),
+    ("a local copy of an index", "bool f(const Fields& o) { const int form = o.kind; if (form == 2) return true; "
+     "switch (form) { case 1: return false; } return form != 0; }", 3),
+    ("a local copy kept in range", "bool f(const Fields& o) { const int k = indexOrDefault(o.kind, 2, 0); return k == 1; }", 1),
+    ("a local copy of a two-way option", "bool f(const Fields& o) { const int on = o.flag; return on == 1; }", 0),
+    ("a local of that name in another function",
+     "int f(const Fields& o) { const int form = o.kind; return form; }\nbool g(int form) { return form == 2; }", 0),
+    ("an index handed to a parameter",
+     "int pick(int complexity) { switch (complexity) { case 0: return 1; case 1: return 2; } return 0; }\n"
+     "int f(const Fields& o) { return pick(o.kind); }", 2),
+    ("an index handed on through a local and a parameter",
+     "bool inner(int t) { return t == 1 || 2 == t; }\nbool outer(int form) { return inner(form); }\n"
+     "bool f(const Fields& o) { const int k = o.kind; return outer(k); }", 2),
+    ("a two-way option and a number handed to parameters",
+     "bool g(int v) { return v == 1; }\nbool f(const Fields& o) { return g(o.flag) || g(1); }", 0),
+    ("a file's own constants for an index",
+     "constexpr int kTangentKind = 2;\nconst int kSineKind = 0;\n"
+     "int f(const Fields& o) { if (kSineKind != o.kind) return 1; switch (o.kind) { case kTangentKind: return 2; } return 3; }", 2),
+    ("a file's own constant for a two-way option", "constexpr int kYes = 1;\nbool f(const Fields& o) { return o.flag == kYes; }", 0),
+]
+
+
+
+def radio_form(name, buttons):
+    """A dialog form of one radio group, its buttons in a box's layout."""
+    items = "".join('<item><widget class="QRadioButton" name="%s"/></item>\n' % b for b in buttons)
+    return ('<ui version="4.0"><class>%s</class>\n<widget class="QDialog" name="%s"><layout class="QVBoxLayout">\n'
+            '<item><widget class="QGroupBox" name="box"><layout class="QVBoxLayout">\n%s</layout></widget></item>\n'
+            '</layout></widget></ui>\n' % (name, name, items))
+
+
+def binding(form, button, field):
+    """An options source that includes form's generated header and binds field to button's group."""
+    return ('#include "ui_%s.h"\nvoid Dialog::dataExchange(MExchangeContext& context)\n{\n'
+            '    exchangeRadioGroup(context, m_ui->%s, &%s);\n}\n' % (form, button, field))
+
+
+# Topic folders of several files: (what, {file: text}, how many comparisons
+# they count). A button's group size is its own form's: two forms of one
+# folder may give one button name groups of different sizes, and a dialog
+# may use a form of another name.
+OPTION_TREES = [
+    ("forms of one folder with a button of one name",
+     {"mwideoptions.ui": radio_form("MWideOptions", ("IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS")),
+      "mnarrowoptions.ui": radio_form("MNarrowOptions", ("IDC_INTEGERS", "IDC_ONLY")),
+      "mwideoptions.cpp": binding("mwideoptions", "IDC_INTEGERS", "format"),
+      "mnarrowoptions.cpp": binding("mnarrowoptions", "IDC_INTEGERS", "format"),
+      # The variant's dialog uses the narrow form.
+      "mvariantoptions.cpp": binding("mnarrowoptions", "IDC_INTEGERS", "format"),
+      "mwidegenerator.cpp": "bool f(const Fields& o) { return o.format == 2; }\n",
+      "mnarrowgenerator.cpp": "bool f(const Fields& o) { return o.format == 1; }\n",
+      "mvariantgenerator.cpp": "bool f(const Fields& o) { return o.format == 1; }\n"}, 1),
+    # A helper of a lower library reads the index it is handed.
+    ("an index handed to a helper below the topics",
+     {"mwideoptions.ui": radio_form("MWideOptions", ("IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS")),
+      "mwideoptions.cpp": binding("mwideoptions", "IDC_INTEGERS", "format"),
+      "mwidegenerator.cpp": "int f(const Fields& o) { return kindOf(o.format); }\n",
+      os.path.join("Unified", "Common", "util", "kinds.cpp"):
+          "int kindOf(int option)\n{\n    switch (option) {\n    case 0:\n        return 3;\n    default:\n"
+          "        return 4;\n    }\n}\n"}, 1),
 ]
 
 
@@ -217,6 +276,13 @@ def main():
         files = [(os.path.join(folder, "mplantedoptions.ui"), OPTION_FORM),
                  (os.path.join(folder, "mplantedoptions.cpp"), OPTION_EXCHANGE),
                  (os.path.join(folder, "mplantedgenerator.cpp"), snippet + "\n")]
+        found = count_of(files, "bare option-index comparisons")
+        if found != expected:
+            print("%s counts %d option-index comparisons, not %d" % (form, found, expected))
+            failed = True
+    for form, tree, expected in OPTION_TREES:
+        files = [(name if name.startswith("Unified") else os.path.join(TOPICS, "planted", name), text)
+                 for name, text in tree.items()]
         found = count_of(files, "bare option-index comparisons")
         if found != expected:
             print("%s counts %d option-index comparisons, not %d" % (form, found, expected))

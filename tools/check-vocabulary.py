@@ -19,10 +19,13 @@ string literals left out) and counts:
   linearFactor(int onePercent, ...)); a percent that is a zoom or a share
   of a budget is no chance;
 - bare option-index comparisons: in the topics, a field that an options
-  dialog binds to a radio group of more than two buttons or to a combo box,
-  tested for equality with a number literal or switched over with number
-  cases, where a name of the option's values would say what the number
-  means (range checks against the first and last index are not counted);
+  dialog binds to a radio group of more than two buttons (of the form that
+  dialog fills) or to a combo box, tested for equality with a number
+  literal or a file's own constant of a number, or switched over with such
+  cases, where a name of the option's values beside its fields would say
+  what the number means (range checks against the first and last index are
+  not counted); so is a local set from such a field, and an int parameter
+  of any function of the sources that is handed one;
 - bare-flag runs: a call with three or more bare flags in a row (true or
   false, or 0 or 1 handed to a parameter declared bool or an int named as a
   yes or no), where a named option struct or enum says what each one means
@@ -133,6 +136,8 @@ class Source:
 
     def __init__(self, path, text):
         self.path = path
+        # The forms whose generated headers (ui_name.h) the file includes.
+        self.forms = re.findall(r'^[ \t]*#[ \t]*include[ \t]*["<](?:[^">]*/)?ui_(\w+)\.h[">]', text, re.M)
         self.text = strip_literals(text)
         self.starts = [0] + [m.end() for m in re.finditer(r"\n", self.text)]
 
@@ -401,15 +406,17 @@ RANGE_FOR = re.compile(r"\bfor\s*\([^;:()]*?\b(?P<name>\w+)\s*:\s*\{(?P<list>[^}
 CASE = re.compile(r"\bcase\s+(\d+)\s*:")
 
 
-def switch_cases(text, open_brace):
-    """The number cases of the switch whose body opens at open_brace."""
+def switch_cases(text, open_brace, constants=""):
+    """The number cases of the switch whose body opens at open_brace (and
+    those labelled with one of the constants, a pattern of names)."""
     depth, end = 0, len(text)
     for b in re.finditer(r"[{}]", text[open_brace:]):
         depth += 1 if b.group(0) == "{" else -1
         if depth == 0:
             end = open_brace + b.start()
             break
-    return list(CASE.finditer(text, open_brace, end))
+    case = re.compile(r"\bcase\s+(\d+|%s)\s*:" % constants) if constants else CASE
+    return list(case.finditer(text, open_brace, end))
 
 
 def last_name(expression):
@@ -596,49 +603,173 @@ INDEX_COMPARISON = re.compile(
 INDEX_SWITCH = re.compile(r"\bswitch\s*\(\s*(?:\w+(?:\.|->))*(?P<on>\w+)\s*\)\s*\{")
 
 
+def topic_forms(root):
+    """{form name: [paths of its .ui files]} of the topics."""
+    found = {}
+    for folder, dirs, files in os.walk(os.path.join(root, TOPICS)):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(".ui"):
+                found.setdefault(name[:-3], []).append(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def form_of(source, forms):
+    """The .ui file of the form that a dialog's source fills: the one whose
+    generated header it includes, or the form of its own name; one beside
+    the source before one elsewhere. None when it has neither."""
+    folder, name = os.path.split(source.path)
+    for form in source.forms + [os.path.splitext(name)[0]]:
+        paths = forms.get(form, [])
+        beside = [p for p in paths if os.path.dirname(p) == folder]
+        if beside or paths:
+            return (beside or paths)[0]
+    return None
+
+
 def option_indices(root, topic_sources):
     """For each topic folder, {topic stem: field names} of the fields its
-    dialogs bind to a radio group of more than two buttons or to a combo box."""
-    sizes = {}
-    for folder, _, files in os.walk(os.path.join(root, TOPICS)):
-        for name in files:
-            if name.endswith(".ui"):
-                for button, size in radio_group_sizes(os.path.join(folder, name)).items():
-                    sizes[(os.path.relpath(folder, root), button)] = size
+    dialogs bind to a radio group of more than two buttons or to a combo box.
+    A button's group is looked up in the form its dialog fills, since two
+    forms of a folder may each have a button of one name; a source that
+    fills no form of its own (an exchange shared by several dialogs) takes
+    the largest group of that name among its folder's forms."""
+    forms = topic_forms(root)
+    sizes = {path: radio_group_sizes(os.path.join(root, path)) for paths in forms.values() for path in paths}
+    in_folder = {}
+    for path, form_sizes in sizes.items():
+        for button, size in form_sizes.items():
+            key = (os.path.dirname(path), button)
+            in_folder[key] = max(in_folder.get(key, 0), size)
     fields = {}
     for source in topic_sources:
         folder, name = os.path.split(source.path)
         stem = re.sub(r"(?:options|dialog)?(?:base)?\.(?:cpp|h)$", "", name)
+        form = form_of(source, forms)
         for m in EXCHANGE.finditer(source.text):
             field = FIELD.match(m.group("field").strip())
             if not field:
                 continue
+            # A topic whose dialog binds only two-way groups has no indices.
+            fields.setdefault(folder, {}).setdefault(stem, set())
             if m.group("kind") == "RadioGroup":
-                size = sizes.get((folder, last_name(m.group("control").strip())), 0)
+                button = last_name(m.group("control").strip())
+                size = sizes[form].get(button, 0) if form else in_folder.get((folder, button), 0)
                 if size <= 2:
                     continue
             fields.setdefault(folder, {}).setdefault(stem, set()).add(field.group(1))
     return fields
 
 
-def count_option_indices(root, topic_sources):
+# Calls whose result is their first argument (or a fallback when it is out
+# of range), so that a local set from one holds the option's value.
+VALUE_KEEPING = {"indexOrDefault"}
+LOCAL_COPY = re.compile(r"\b(?:const\s+)?(?:int|qint32|auto)\s+(?P<local>[A-Za-z_]\w*)\s*=\s*(?P<value>[^;{}]*);")
+REFERENCE = re.compile(r"^(?:\w+(?:\.|->))*(\w+)$")
+FILE_CONSTANT = re.compile(r"^[ \t]*(?:static\s+)?(?:constexpr|const)\s+(?:int|qint32)\s+(k\w+)\s*=\s*-?\d+\s*;", re.M)
+
+
+def holds_option(expression, names):
+    """Whether the expression is an option of names (a field, or a local or
+    parameter that holds one), alone or through a call that keeps it."""
+    e = expression.strip()
+    call = re.match(r"^(\w+)\s*\(", e)
+    if call and call.group(1) in VALUE_KEEPING:
+        args, close = top_level_arguments(e, call.end() - 1)
+        return bool(args) and close == len(e) - 1 and holds_option(args[0][0], names)
+    m = REFERENCE.match(e)
+    return bool(m) and m.group(1) in names
+
+
+def local_copies(text, begin, end, names):
+    """(name, offset) of each local in text[begin:end] set from an option of
+    names or from an earlier such local."""
+    found, known = [], set(names)
+    for m in LOCAL_COPY.finditer(text, begin, end):
+        if holds_option(m.group("value"), known):
+            found.append((m.group("local"), m.start()))
+            known.add(m.group("local"))
+    return found
+
+
+def count_option_indices(root, topic_sources, all_sources, all_functions):
+    """Places where an option index is compared with a number: a field of
+    the topic's options, a local that holds one, or an int parameter of any
+    function of the sources that is handed one (to a fixed point: handed on
+    from such a parameter or local, so that a helper below the topics that
+    reads the index it is given counts too)."""
     fields = option_indices(root, topic_sources)
-    found = []
-    for source in topic_sources:
+    by_source = {}
+    for f in all_functions:
+        if f.body:
+            by_source.setdefault(f.source.path, []).append(f)
+    topic_paths = {s.path for s in topic_sources}
+
+    def field_names(source):
+        if source.path not in topic_paths:
+            return set()
         folder, name = os.path.split(source.path)
         stems = fields.get(folder, {})
         mine = [s for s in stems if name.startswith(s)]
-        names = stems[max(mine, key=len)] if mine else set().union(*stems.values()) if stems else set()
-        if not names:
+        return stems[max(mine, key=len)] if mine else set().union(*stems.values()) if stems else set()
+
+    handed = set()
+
+    def held_in(f, names):
+        """(name, begin, end) of the parameters and locals of f that hold an option."""
+        parameters = {p[1] for k, p in enumerate(f.parameters)
+                      if p[1] and (f.name, k) in handed and f.int_parameter(k)}
+        held = [(p, f.body[0], f.body[1]) for p in parameters]
+        return held + [(local, at, f.body[1])
+                       for local, at in local_copies(f.source.text, f.body[0], f.body[1], names | parameters)]
+
+    def options_at(names, held, at):
+        return names | {local for local, begin, end in held if begin <= at < end}
+
+    grown = True
+    while grown:
+        grown = False
+        for source in all_sources:
+            names = field_names(source)
+            offsets = [c[1] for c in source.calls()]
+            for f in by_source.get(source.path, []):
+                held = held_in(f, names)
+                if not names and not held:
+                    continue
+                first = bisect.bisect_left(offsets, f.body[0])
+                last = bisect.bisect_left(offsets, f.body[1])
+                for callee, at, args in source.calls()[first:last]:
+                    for j, (arg, _) in enumerate(args):
+                        if (callee, j) not in handed and holds_option(arg, options_at(names, held, at)):
+                            handed.add((callee, j))
+                            grown = True
+    found = []
+    for source in all_sources:
+        names = field_names(source)
+        held = [h for f in by_source.get(source.path, []) for h in held_in(f, names)]
+        if not names and not held:
             continue
+
+        def is_option(expression, at):
+            return expression in options_at(names, held, at)
+
         text = source.text
-        for m in INDEX_COMPARISON.finditer(text):
-            if (m.group("left") or m.group("right")) in names:
-                found.append(source.where(m.start()))
+        comparisons = [INDEX_COMPARISON]
+        # A file's own constant of a number stands for the number: the name
+        # of an option's value belongs beside the option's fields.
+        constants = "|".join(sorted({m.group(1) for m in FILE_CONSTANT.finditer(text)}))
+        if constants:
+            comparisons.append(re.compile(
+                r"(?<![\w.>])(?:\w+(?:\.|->))*(?P<left>\w+)\s*(?:==|!=)\s*(?:%s)\b"
+                r"|\b(?:%s)\s*(?:==|!=)\s*(?:\w+(?:\.|->))*(?P<right>\w+)\b" % (constants, constants)))
+        for comparison in comparisons:
+            for m in comparison.finditer(text):
+                if is_option(m.group("left") or m.group("right"), m.start()):
+                    found.append(source.where(m.start()))
         for m in INDEX_SWITCH.finditer(text):
-            if m.group("on") not in names:
+            if not is_option(m.group("on"), m.start()):
                 continue
-            found += [source.where(case.start()) for case in switch_cases(text, m.end() - 1)]
+            found += [source.where(case.start()) for case in switch_cases(text, m.end() - 1, constants)]
     return found
 
 
@@ -709,7 +840,7 @@ def measure(root):
         all_sources, all_functions, mode_taking)
     counts["bare chances"] = count_chances(all_sources, all_functions, chance_taking)
     topic_sources = [s for s in all_sources if s.path.startswith(TOPICS + os.sep)]
-    counts["bare option-index comparisons"] = count_option_indices(root, topic_sources)
+    counts["bare option-index comparisons"] = count_option_indices(root, topic_sources, all_sources, all_functions)
     flags = flag_parameters(all_functions)
     counts["bare-flag runs"] = [where for s in all_sources for where in flag_runs(s, flags)]
     topic_functions = [f for f in all_functions if f.source.path.startswith(TOPICS + os.sep)]

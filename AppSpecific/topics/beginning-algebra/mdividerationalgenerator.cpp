@@ -44,8 +44,6 @@ const char* const MDivideRationalGenerator::kDescription = "Dividing Rational Nu
 
 namespace {
 
-constexpr int kFractionFormat = 1;
-constexpr int kDecimalFormat = 2;
 constexpr int kSignStyle = 1;
 // The answer's decimal places: two, or three with 5 percent.
 constexpr int kUsualPlaces = 2;
@@ -123,7 +121,8 @@ int MDivideRationalGenerator::numberKind() const
 
 const char* MDivideRationalGenerator::titleOfFormat(int format)
 {
-    return format == 0 || format == kFractionFormat ? kTitles[format] : kTitles[kDecimalFormat];
+    const bool listed = format == kNumberIntegers || format == kNumberFractions;
+    return listed ? kTitles[format] : kTitles[kNumberDecimals];
 }
 
 // --- making questions -------------------------------------------------------------------

@@ -7,9 +7,14 @@
 
 #include <QtGlobal>
 
-// What is asked, numbered as the dialog's radio buttons are and as the set
-// stores it.
+// The values of the three-way options, numbered as the dialog's radio
+// buttons are and as the set stores them.
+
+// What is asked.
 enum MDistanceRateTimeFind { kFindTheTime = 0, kFindTheSpeed = 1, kFindTimeOrSpeed = 2 };
+
+// What the text gives of the other traveler (or leg).
+enum MDistanceRateTimeGiven { kGiveOtherTimeOrSpeed = 0, kGiveOnlyTheDifference = 1, kGiveEitherOne = 2 };
 
 struct MDistanceRateTimeFields
 {
@@ -18,9 +23,9 @@ struct MDistanceRateTimeFields
     qint32 m_nNumberFormat = 0;
     // What is asked: MDistanceRateTimeFind.
     qint32 m_nFind = kFindTimeOrSpeed;
-    // 0 the text gives one time or speed of the other traveler (or leg), 1
-    // only the difference, 2 either.
-    qint32 m_nComplexity = 2;
+    // What the text gives (MDistanceRateTimeGiven): one time or speed of the
+    // other traveler (or leg), only the difference, or either.
+    qint32 m_nComplexity = kGiveEitherOne;
     // The scenarios allowed.
     qint32 m_bOpposite = 1;
     qint32 m_bRoundTrip = 1;

@@ -40,12 +40,13 @@ double answerStep(const MDistanceRateTimeFields& f)
     return f.m_nNumberFormat == 1 ? 0.1 : 1.0;
 }
 
-// 0 or 1 by the option 0, 1 or 2 (either, drawn).
-int pickByOption(int option)
+// 0 or 1 as the option holds its first or its second case; any other value
+// (its "either") draws one.
+int pickByOption(int option, int first, int second)
 {
-    if (option == 0)
+    if (option == first)
         return 0;
-    if (option == 1)
+    if (option == second)
         return 1;
     return randomChance(chance::kHalf) ? 0 : 1;
 }
@@ -67,7 +68,7 @@ MDistanceRateTimeFields MDistanceRateTimeGenerator::effectiveFields(const MDista
     MDistanceRateTimeFields f = stored;
     f.m_nNumberFormat = optionInRange(f.m_nNumberFormat, 0, 1, defaults.m_nNumberFormat);
     f.m_nFind = optionInRange(f.m_nFind, kFindTheTime, kFindTimeOrSpeed, defaults.m_nFind);
-    f.m_nComplexity = optionInRange(f.m_nComplexity, 0, 2, defaults.m_nComplexity);
+    f.m_nComplexity = optionInRange(f.m_nComplexity, kGiveOtherTimeOrSpeed, kGiveEitherOne, defaults.m_nComplexity);
     qint32* const scenarios[] = { &f.m_bOpposite, &f.m_bRoundTrip, &f.m_bCatchUp };
     allowAllWhenNone(scenarios, 3);
     return f;
@@ -124,8 +125,8 @@ bool MDistanceRateTimeGenerator::Story::buildProblem(const MDistanceRateTimeFiel
         m_strDistanceUnit = "km";
         m_strSpeedUnit = "km/h";
     }
-    m_bFindSpeed = pickByOption(m_current.m_nFind);
-    m_bGiveDifference = pickByOption(m_current.m_nComplexity);
+    m_bFindSpeed = pickByOption(m_current.m_nFind, kFindTheTime, kFindTheSpeed);
+    m_bGiveDifference = pickByOption(m_current.m_nComplexity, kGiveOtherTimeOrSpeed, kGiveOnlyTheDifference);
 
     const qint32 allowed[] = { m_current.m_bOpposite, m_current.m_bRoundTrip, m_current.m_bCatchUp };
     bool scenarioDrawn = false;

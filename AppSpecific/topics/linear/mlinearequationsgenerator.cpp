@@ -127,7 +127,7 @@ MLinearEquation lineWithSlope(MOrderedPair& s, MOrderedPair& t)
 // The kinds whose body shows a point of the line.
 bool showsAPoint(int kind)
 {
-    return kind == 4 || kind >= 6;
+    return kind == kGivenPointSlopeForm || kind >= kGivenPointAndSlope;
 }
 
 // The k of a horizontal line y = k or a vertical line x = k.
@@ -246,7 +246,7 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
     MMathList& body = *g.body;
     body.clear();
     switch (kind) {
-    case 0: {
+    case kGivenGraph: {
         g.line = makeRandomLine(kSpecialLineChance, true, kRange);
         std::unique_ptr<MGeometryGraph> graph(
             g.line.makeGraph(kGraphSide, kGraphSide, kBlue, -kRange, kRange, -kRange, kRange, MAxesOptions(),
@@ -254,7 +254,7 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         body.append(MMathObject(*graph));
         break;
     }
-    case 1: {
+    case kGivenSlopeAndIntercept: {
         do {
             if (!budget.spend())
                 return false;
@@ -269,19 +269,19 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         body.append(MMathObject(b));
         break;
     }
-    case 2:
+    case kGivenStandardForm:
         g.line = makeRandomLine(kSpecialLineChance, randomChance(kStandardOnAxisChance), kStandardGivenRange);
         body.append(MMathObject(g.line.toStandardEquation()));
         break;
-    case 3:
+    case kGivenSlopeInterceptForm:
         g.line = makeRandomLine(kSpecialLineChance, true, kSlopeInterceptGivenRange);
         body.append(MMathObject(g.line.toSlopeInterceptEquation()));
         break;
-    case 4:
+    case kGivenPointSlopeForm:
         g.line = lineWithSlope(g.s, g.t);
         body.append(MMathObject(g.line.toPointSlopeEquation(g.s)));
         break;
-    case 5: {
+    case kGivenAnyEquation: {
         MEquation shown;
         do {
             if (!budget.spend())
@@ -292,7 +292,7 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         body.append(MMathObject(shown));
         break;
     }
-    case 6: {
+    case kGivenPointAndSlope: {
         g.line = lineWithSlope(g.s, g.t);
         const MExpression m = g.line.slope();
         body.append(MMathObject("through: "));
@@ -301,7 +301,7 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         body.append(m.isValid() ? MMathObject(m) : MMathObject("undefined"));
         break;
     }
-    case 7:
+    case kGivenTwoPoints:
         g.line = makeRandomLineThroughPoints(g.s, g.t, kSpecialLineChance, randomChance(kTwoPointsOnAxisChance),
                                              kRange);
         if (randomChance(kSwapPointsChance))
@@ -311,7 +311,7 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         body.append(MMathObject(" and "));
         body.append(MMathObject(g.t));
         break;
-    case 8: {
+    case kGivenPointAndParallel: {
         MLinearEquation parallel;
         do {
             if (!budget.spend())
@@ -325,6 +325,7 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         body.append(MMathObject(parallel.toSlopeInterceptEquation()));
         break;
     }
+    // kGivenPointAndPerpendicular.
     default: {
         g.line = lineWithSlope(g.s, g.t);
         const MExpression m = g.line.slope();

@@ -4,7 +4,7 @@
 // times a binomial or trinomial, in one variable or two, with integer,
 // fraction or decimal coefficients; the answer is the product multiplied
 // out. Two binomials or two trinomials get wrong choices from the usual
-// slips (only the first and last products kept, a sign changed in one
+// slips (a product of unlike terms left out, a sign changed in one
 // factor); every other pair, and any draw for it, takes the answer of a
 // fresh product, but for the last place shown, which may take a sign
 // slipped in the question's own factors.
@@ -94,8 +94,10 @@ private:
     static Factor drawFactor(const Settings& s, const Letters& letters, int kind, int* record);
     static Product makeProduct(const Settings& s, const Letters& letters);
     // The shape's exact value with the sign of one factor's middle
-    // coefficient changed (which 1 or 2), or with only its first and last
-    // products (which 0).
+    // coefficient changed (which 1 the first factor's, 2 the second's), or
+    // with one product of unlike terms left out (which 0: a term of one
+    // factor times a term of the other at another place, drawn), so that
+    // the choice keeps as many terms as the answer.
     static polynomialtopic::MExactPolynomial slip(const Product& p, const Letters& letters, int which);
     // The product with the sign of one term of one factor changed (factor 0
     // the first, 1 the second; term k of a binomial or trinomial is x^(w - 1

@@ -7,6 +7,10 @@
 
 #include <QtGlobal>
 
+// The products made, numbered as the dialog's radio buttons are and as the
+// set stores them.
+enum MSpecialProductKinds { kConjugatesOnly = 0, kPerfectSquaresOnly = 1, kConjugatesOrSquares = 2 };
+
 struct MMultiplyPolySpecialFields
 {
     qint32 p_bMultipleChoice = 0;
@@ -17,8 +21,8 @@ struct MMultiplyPolySpecialFields
     qint32 p_bTwoVariables = 0;
     qint32 p_bLeadCoefPositive = 1;
     qint32 p_bLeadCoefOne = 0;
-    // 0 conjugates, 1 perfect squares, 2 both.
-    qint32 p_nComplexity = 2;
+    // MSpecialProductKinds: conjugates, perfect squares, or both.
+    qint32 p_nComplexity = kConjugatesOrSquares;
     qint32 p_bAlwaysLinear = 1;
     // 1: the bases may trade places, (2 - x)(2 + x).
     qint32 p_bVariableLast = 1;

@@ -56,8 +56,6 @@ namespace {
 
 constexpr int kFormatIndexMax = 2;
 constexpr int kComplexityIndexMax = 2;
-constexpr int kConjugatesOnly = 0;
-constexpr int kBoth = 2;
 constexpr int kHigherPowerPercent = 30;
 constexpr int kVariableLastPercent = 20;
 constexpr int kConjugatePercent = 50;
@@ -177,7 +175,8 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
     k.P2 = k.P;
     k.p2 = k.p;
     const MExpression first = finished(sum(product(P, x.shown), product(Q, y.shown)), kSimplifyWithDivision, false);
-    const bool conjugates = complexity == kConjugatesOnly || (complexity == kBoth && randomChance(kConjugatePercent));
+    const bool conjugates = complexity == kConjugatesOnly
+        || (complexity == kConjugatesOrSquares && randomChance(kConjugatePercent));
     if (conjugates) {
         k.q2 = -k.q;
         k.Q2 = exactNegation(k.Q);

@@ -7,6 +7,10 @@
 
 #include <QtGlobal>
 
+// Where the variable stands, numbered as the dialog's radio buttons are and
+// as the set stores it.
+enum MProportionsComplexity { kOneMonomial = 0, kOneBinomial = 1, kMonomialAndBinomial = 2, kTwoBinomials = 3 };
+
 struct MProportionsFields
 {
     // 0 free response, 1 multiple choice.
@@ -17,9 +21,8 @@ struct MProportionsFields
     qint32 m_nNumberFormat = 0;
     // The answer: 0 fractions, 1 decimals (always decimals with decimal numbers).
     qint32 m_nAnswerFormat = 1;
-    // Where the variable stands: 0 one monomial, 1 one binomial, 2 a monomial
-    // and a binomial, 3 two binomials.
-    qint32 m_nComplexity = 0;
+    // Where the variable stands (MProportionsComplexity).
+    qint32 m_nComplexity = kOneMonomial;
     qint32 m_bAllowNegative = 0;
     qint32 m_bCoefNotOne = 0;
 };

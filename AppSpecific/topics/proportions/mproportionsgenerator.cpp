@@ -138,7 +138,7 @@ bool MProportionsGenerator::makeProportionTerms(const MProportionsFields& o, MEx
 {
     const int complexity = o.m_nComplexity;
     const int mode = simplifyModeFor(o);
-    if (complexity == 1 || complexity == 3) {
+    if (complexity == kOneBinomial || complexity == kTwoBinomials) {
         if (!binomial(o, x, t[0], p[0], p[1]))
             return false;
     } else if (randomChance(kScaledVariableChance)) {
@@ -151,7 +151,7 @@ bool MProportionsGenerator::makeProportionTerms(const MProportionsFields& o, MEx
         // The bare variable is recorded as 1, not as 1 x 1000.
         p[0] = 1;
     }
-    if (complexity == 2 || complexity == 3) {
+    if (complexity == kMonomialAndBinomial || complexity == kTwoBinomials) {
         if (!binomial(o, x, t[1], p[2], p[3]))
             return false;
     } else if (!givenNumber(o, t[1], p[3])) {

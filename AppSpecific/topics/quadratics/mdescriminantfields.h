@@ -4,6 +4,8 @@
 // stored order and with their defaults. The set holds them and stores them;
 // its options dialog holds a working copy that the question maker reads.
 
+#include "math/quadraticarrangement.h"
+
 #include <QtGlobal>
 
 // "Directions", numbered as the dialog's radio buttons are and as the set
@@ -22,8 +24,8 @@ struct MDescriminantFields
     // MDescriminantQuestionKind: find the discriminant, state the number of
     // real solutions, or both and the type of solutions.
     qint32 questionKind = kFindItAndStateTheSolutions;
-    // 0 right side zero, 1 a number, 2 terms moved, 3 like terms on both sides.
-    qint32 equationForm = 1;
+    // MQuadraticArrangement.
+    qint32 equationForm = kNumberOnBothSides;
     // Whether the type texts tell rational from irrational solutions.
     qint32 discriminateKinds = 0;
 };

@@ -7,15 +7,29 @@
 
 #include <QtGlobal>
 
+// The values of the three-way options, numbered as their dialog's radio
+// buttons are and as the set stores them.
+
+// The form the function is given in.
+enum MGraphQuadraticForm { kGraphStandardForm = 0, kGraphVertexForm = 1, kGraphTransformationalForm = 2 };
+
+// Where the vertex lies.
+enum MGraphQuadraticComplexity {
+    kGraphQuadraticTermOnly = 0,
+    kGraphVertexAtLatticePoint = 1,
+    kGraphVertexOffLattice = 2
+};
+
 struct MGraphQuadraticFields
 {
     qint32 p_bMultipleChoice = 0;
-    // 0 standard, 1 vertex, 2 transformational form.
-    qint32 p_nForm = 0;
+    // MGraphQuadraticForm.
+    qint32 p_nForm = kGraphStandardForm;
     // 0 "y = ...", 1 "f(x) = ..." (functions only).
     qint32 p_nNotation = 0;
-    // 0 only a quadratic term, 1 vertex at a lattice point, 2 vertex off the lattice.
-    qint32 p_nComplexity = 1;
+    // MGraphQuadraticComplexity: only a quadratic term, the vertex at a
+    // lattice point, or off the lattice.
+    qint32 p_nComplexity = kGraphVertexAtLatticePoint;
     qint32 p_bLeadCoefOne = 0;
     qint32 p_bFractions = 1;
     qint32 p_bProvideGraph = 1;

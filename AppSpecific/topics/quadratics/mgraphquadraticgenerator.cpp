@@ -192,15 +192,15 @@ MExpression GraphDraw::makeLeadingCoefficient() const
 bool GraphDraw::makeFunction(Function& f, MAttemptBudget& budget)
 {
     const MGraphQuadraticFields defaults;
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
-    const int form = indexOrDefault(o.p_nForm, 2, defaults.p_nForm);
+    const int complexity = indexOrDefault(o.p_nComplexity, kGraphVertexOffLattice, defaults.p_nComplexity);
+    const int form = indexOrDefault(o.p_nForm, kGraphTransformationalForm, defaults.p_nForm);
     f.relation = p_nKind == kKindInequality ? randomInequalitySign() : kRelationEquals;
 
-    if (complexity == 0) {
+    if (complexity == kGraphQuadraticTermOnly) {
         f.a = makeLeadingCoefficient();
         f.b = MExpression(0);
         f.c = MExpression(0);
-    } else if (complexity == 1) {
+    } else if (complexity == kGraphVertexAtLatticePoint) {
         do {
             if (!budget.spend())
                 return false;
@@ -228,7 +228,7 @@ bool GraphDraw::makeFunction(Function& f, MAttemptBudget& budget)
 
     const MExpression x = letter("x");
     const MExpression y = letter("y");
-    if (form == 2) {
+    if (form == kGraphTransformationalForm) {
         f.t = simplified(quadratic(f.a, f.b, f.c), kSimplifyWithDivision);
         f.a.simplify(kSimplifyStandard);
         f.b.simplify(kSimplifyStandard);
@@ -242,7 +242,7 @@ bool GraphDraw::makeFunction(Function& f, MAttemptBudget& budget)
         transformLeft = q.isEquivalentTo(MExpression(0)) ? y : sum(y, q);
         const MExpression p = simplified(quotient(num(1), f.a), kSimplifyStandard);
         transformLeft = timesCoefficient(p, transformLeft);
-    } else if (form == 1 && complexity != 0) {
+    } else if (form == kGraphVertexForm && complexity != kGraphQuadraticTermOnly) {
         f.a.simplify(kSimplifyStandard);
         f.b.simplify(kSimplifyStandard);
         f.c.simplify(kSimplifyStandard);
@@ -318,7 +318,7 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion(const MGraphQuadraticFields& o
 {
     const MGraphQuadraticFields defaults;
     GraphDraw draw(o, p_nKind);
-    const int form = indexOrDefault(o.p_nForm, 2, defaults.p_nForm);
+    const int form = indexOrDefault(o.p_nForm, kGraphTransformationalForm, defaults.p_nForm);
     const int notation = indexOrDefault(o.p_nNotation, 1, defaults.p_nNotation);
     const bool inequality = p_nKind == kKindInequality;
     MAttemptBudget budget;
@@ -352,11 +352,11 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion(const MGraphQuadraticFields& o
 
     MMathList body;
     int relation = f.relation;
-    if (form == 2 && inequality) {
+    if (form == kGraphTransformationalForm && inequality) {
         if (topicvalue::orNan(f.a) < 0)
             relation = mirrorRelationCode(relation);
         body.append(MMathObject(MInequality(draw.transformLeft, relation, draw.transformRight)));
-    } else if (form == 2) {
+    } else if (form == kGraphTransformationalForm) {
         body.append(MMathObject(MEquation(draw.transformLeft, draw.transformRight)));
     } else if (!inequality && notation == 1) {
         MExpression evaluation;

@@ -9,21 +9,17 @@
 
 namespace {
 
-constexpr qint32 kVertexForm = 1;
-constexpr qint32 kTransformationalForm = 2;
-constexpr qint32 kVertexAtLatticePoint = 1;
-
 // The presets' values; the question type stays. Easy is y = (x + m)^2 + k,
 // the parabola y = x^2 moved to a lattice point: the parabolas y = a x^2
 // alone are eight, too few for a set of 20.
 using Fields = MGraphQuadraticFields;
 const MPresetRow<Fields> kPresets[] = {
-    //                         Easy                   Medium Hard
-    { &Fields::p_nForm,        kVertexForm,           0,     0 },
-    { &Fields::p_nNotation,    0,                     0,     0 },
-    { &Fields::p_nComplexity,  kVertexAtLatticePoint, 1,     2 },
-    { &Fields::p_bLeadCoefOne, 1,                     0,     0 },
-    { &Fields::p_bFractions,   0,                     0,     1 },
+    //                         Easy                        Medium                      Hard
+    { &Fields::p_nForm,        kGraphVertexForm,           kGraphStandardForm,         kGraphStandardForm },
+    { &Fields::p_nNotation,    0,                          0,                          0 },
+    { &Fields::p_nComplexity,  kGraphVertexAtLatticePoint, kGraphVertexAtLatticePoint, kGraphVertexOffLattice },
+    { &Fields::p_bLeadCoefOne, 1,                          0,                          0 },
+    { &Fields::p_bFractions,   0,                          0,                          1 },
 };
 
 } // namespace
@@ -67,7 +63,7 @@ void MGraphQuadraticOptions::followOptions()
     m_ui->groupBox_Notation->setVisible(shown);
     m_ui->IDC_YNOTATION->setVisible(shown);
     m_ui->IDC_FUNCTIONNOTATION->setVisible(shown);
-    const bool notation = p_nForm != kTransformationalForm;
+    const bool notation = p_nForm != kGraphTransformationalForm;
     m_ui->IDC_YNOTATION->setEnabled(notation);
     m_ui->IDC_FUNCTIONNOTATION->setEnabled(notation);
 }

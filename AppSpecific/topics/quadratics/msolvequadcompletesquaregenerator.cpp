@@ -89,7 +89,8 @@ bool MSolveQuadCompleteSquareGenerator::makeQuadratic(const MSolveQuadCompleteSq
             return false;
         q.variable = randomVariable();
         const int lead = o.leadingCoefficient;
-        const int a = lead == 1 || (lead == 2 && randomChance(chance::kHalf)) ? randomInt(2, int(n)) : 1;
+        const bool notOne = lead == kLeadingNotOne || (lead == kLeadingEither && randomChance(chance::kHalf));
+        const int a = notOne ? randomInt(2, int(n)) : 1;
         int b = 0;
         if (o.fractionsRequired == 1) {
             do {

@@ -5,6 +5,8 @@
 // defaults. The set holds them and stores them; its options dialog holds a
 // working copy that the question maker reads.
 
+#include "math/quadraticarrangement.h"
+
 #include <QtGlobal>
 
 // The values of the three-way options, numbered as their dialog's radio
@@ -28,6 +30,6 @@ struct MSolveQuadFactorFields
     qint32 quadraticOnLeft = 1;
     // MSolveQuadFactorComplexity.
     qint32 complexity = kLeadOfOne;
-    // 0 right side zero, 1 a number, 2 terms moved, 3 like terms on both sides.
-    qint32 equationForm = 2;
+    // MQuadraticArrangement.
+    qint32 equationForm = kTermsMovedAcross;
 };

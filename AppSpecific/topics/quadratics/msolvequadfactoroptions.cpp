@@ -59,7 +59,7 @@ void MSolveQuadFactorOptions::followOptions()
     // A factored left side only reads as "... = 0".
     const bool factored = complexity == kLeftSideFactored;
     if (factored) {
-        equationForm = 0;
+        equationForm = kRightSideZero;
         m_ui->IDC_RIGHTZERO->setChecked(true);
     }
     for (QRadioButton* button : { m_ui->IDC_RIGHTZERO, m_ui->IDC_RIGHTNUM, m_ui->IDC_TERMSMOVED,

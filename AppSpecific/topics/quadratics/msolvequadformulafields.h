@@ -5,6 +5,8 @@
 // holds them and stores them; its options dialog holds a working copy that
 // the question maker reads.
 
+#include "math/quadraticarrangement.h"
+
 #include <QtGlobal>
 
 // The complexity, numbered as the dialog's radio buttons are and as the set
@@ -23,7 +25,7 @@ struct MSolveQuadFormulaFields
     qint32 irrationalAsDecimals = 1;
     // Solutions are rational, irrational or both: MSolveQuadFormulaComplexity.
     qint32 complexity = kBothKinds;
-    // 0 right side zero, 1 a number, 2 terms moved, 3 like terms on both sides.
-    qint32 equationForm = 2;
+    // MQuadraticArrangement.
+    qint32 equationForm = kTermsMovedAcross;
     qint32 leadingCanBeNegative = 0;
 };

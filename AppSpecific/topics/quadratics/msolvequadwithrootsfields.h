@@ -7,17 +7,26 @@
 
 #include <QtGlobal>
 
+// The values of the three-way options, numbered as their dialog's radio
+// buttons are and as the set stores them.
+
+// The answers the equations have.
+enum MWithRootsAnswerType { kRationalAnswers = 0, kIrrationalAnswers = 1, kEitherAnswers = 2 };
+
+// The steps the equation takes before its root is taken.
+enum MWithRootsComplexity { kOneStepRoots = 0, kTwoStepRoots = 1, kThreeStepRoots = 2 };
+
 struct MSolveQuadWithRootsFields
 {
     // Size-of-numbers slider, 0 ... 8.
     qint32 p_nNumberSize = 3;
     qint32 p_bMultipleChoice = 0;
-    // Answers are 0 rational, 1 irrational, 2 either.
-    qint32 p_nAnswerType = 2;
+    // MWithRootsAnswerType.
+    qint32 p_nAnswerType = kEitherAnswers;
     // Irrational answers as 0 exact values, 1 decimals.
     qint32 p_nIrrationalAs = 1;
     qint32 p_bNoSolution = 1;
-    // 0 one-step, 1 two-step, 2 three-step equations.
-    qint32 p_nComplexity = 2;
+    // MWithRootsComplexity.
+    qint32 p_nComplexity = kThreeStepRoots;
     qint32 p_bFractions = 1;
 };

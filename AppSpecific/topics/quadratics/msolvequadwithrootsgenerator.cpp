@@ -53,8 +53,6 @@ constexpr int kPositiveLeadChance = 85;
 constexpr int kWrongRules = 8;
 // Candidates a wrong choice spends looking for values without a root.
 constexpr int kRationalDraws = 60;
-// The answer-type option's code for rational answers only.
-constexpr int kRationalAnswers = 0;
 const char kInstruction[] = "Solve by taking square roots: ";
 
 
@@ -159,11 +157,12 @@ bool MSolveQuadWithRootsGenerator::makeEquation(const MSolveQuadWithRootsFields&
 {
     const MSolveQuadWithRootsFields defaults;
     const int n = largestNumberOfIndex(o.p_nNumberSize);
-    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
-    const int answerType = indexOrDefault(o.p_nAnswerType, 2, defaults.p_nAnswerType);
+    const int complexity = indexOrDefault(o.p_nComplexity, kThreeStepRoots, defaults.p_nComplexity);
+    const int answerType = indexOrDefault(o.p_nAnswerType, kEitherAnswers, defaults.p_nAnswerType);
     const bool fractions = o.p_bFractions != 0;
     const bool none = o.p_bNoSolution && randomChance(kNoSolutionChance);
-    const bool rational = answerType == kRationalAnswers || (answerType == 2 && randomChance(chance::kHalf));
+    const bool rational
+        = answerType == kRationalAnswers || (answerType == kEitherAnswers && randomChance(chance::kHalf));
     int t = 0;
     if (!none && !rational && !drawNonSquare(n, t, budget))
         return false;
@@ -172,7 +171,7 @@ bool MSolveQuadWithRootsGenerator::makeEquation(const MSolveQuadWithRootsFields&
     bool constantFirst = false;
     e.a = 1;
     e.c = 0;
-    if (complexity == 0) {
+    if (complexity == kOneStepRoots) {
         if (none) {
             e.r = -randomInt(1, n * n);
         } else if (rational) {
@@ -181,7 +180,7 @@ bool MSolveQuadWithRootsGenerator::makeEquation(const MSolveQuadWithRootsFields&
         } else {
             e.r = t;
         }
-    } else if (complexity == 1 && randomChance(chance::kHalf)) {
+    } else if (complexity == kTwoStepRoots && randomChance(chance::kHalf)) {
         do {
             if (!budget.spend())
                 return false;
@@ -198,7 +197,7 @@ bool MSolveQuadWithRootsGenerator::makeEquation(const MSolveQuadWithRootsFields&
         } else {
             e.r = e.a * t;
         }
-    } else if (complexity == 1) {
+    } else if (complexity == kTwoStepRoots) {
         e.c = randomInt(-n, n, true);
         if (none) {
             e.r = randomInt(-2 * n, e.c - 1);
@@ -307,7 +306,7 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion(const MSolveQuadWithRootsF
     // decimals of the answer's places; a draw passed over does not become
     // the latest equation.
     // Beside "No solution" the values are as the options' answers are.
-    const int answerType = indexOrDefault(o.p_nAnswerType, 2, defaults.p_nAnswerType);
+    const int answerType = indexOrDefault(o.p_nAnswerType, kEitherAnswers, defaults.p_nAnswerType);
     const bool answerRational =
         answer.count() > 0 ? rationalSquare(qint64(e.r) - e.c, e.a) : answerType == kRationalAnswers;
     const QString answerForm = rootValueForms(MMathObject(answer));

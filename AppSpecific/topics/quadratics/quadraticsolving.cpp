@@ -34,7 +34,6 @@ const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
 constexpr int kEmptyKey = 0x7fff0002;
 constexpr double kKeyScale = 1e6;
-constexpr int kLastForm = 3;
 
 } // namespace
 
@@ -104,7 +103,7 @@ MEquation arrangedEquation(const MExpression& left, const MExpression& variable,
 {
     MExpression l(left);
     MExpression r(0);
-    if (form >= 0 && form <= kLastForm) {
+    if (form >= kRightSideZero && form <= kLikeTermsOnBothSides) {
         rearrangeQuadraticEquation(l, r, variable, a, b, c, form, range, keepSquareOnLeft);
     } else {
         l.simplify(kSimplifyStandard);

@@ -51,9 +51,8 @@ struct MQuadratic
 // Sets the ints, their expressions and the expression in the variable q holds.
 void setCoefficients(MQuadratic& q, int a, int b, int c);
 
-// left = 0 in arrangement form (0 right side zero, 1 a number on both sides,
-// 2 terms moved across, 3 like terms on both sides); a code outside 0 ... 3
-// only simplifies both sides. keepSquareOnLeft keeps an X² term on the left.
+// left = 0 in arrangement form (MQuadraticArrangement); a code outside its
+// values only simplifies both sides. keepSquareOnLeft keeps an X² term on the left.
 MEquation arrangedEquation(const MExpression& left, const MExpression& variable, const MExpression& a,
                            const MExpression& b, const MExpression& c, int form, int range,
                            bool keepSquareOnLeft);

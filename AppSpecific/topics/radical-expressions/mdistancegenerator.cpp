@@ -65,10 +65,6 @@ const char kInstruction[] = "Find the distance: ";
 const char kRoundedDirections[] =
     "Find the distance between each pair of points.  Round your answer to the nearest tenth, if necessary.";
 const char kPairSeparator[] = ",  ";
-constexpr int kFormatIntegers = 0;
-constexpr int kFormatFiller = 1;
-constexpr int kFormatDecimals = 2;
-constexpr int kFormatRadicals = 3;
 constexpr int kAxisParallelChance = 6;
 constexpr int kLimitFactor = 10;
 constexpr int kTenths = 10;
@@ -148,9 +144,9 @@ void MDistanceGenerator::writeOptionTexts(const MDistanceFields& o, MSetTexts& t
     texts.directions = o.roundAnswer == 1 ? kRoundedDirections : kDirections;
     if (o.useGraph == 1)
         texts.description = "Using The Distance Formula with a Graph";
-    else if (o.numberFormat == kFormatDecimals)
+    else if (o.numberFormat == kDistanceDecimals)
         texts.description = "Using The Distance Formula with Decimals";
-    else if (o.numberFormat == kFormatRadicals)
+    else if (o.numberFormat == kDistanceRadicals)
         texts.description = "Using The Distance Formula with Radicals";
     else
         texts.description = "Using The Distance Formula with Integers";
@@ -264,11 +260,11 @@ bool MDistanceGenerator::makePoints(const MDistanceDraw& draw, MOrderedPair& fir
     for (;;) {
         if (!budget.spend())
             return false;
-        if (draw.options.numberFormat == kFormatRadicals) {
+        if (draw.options.numberFormat == kDistanceRadicals) {
             if (!drawRadicalPoints(draw, first, second, record, budget))
                 return false;
         } else {
-            const int kind = draw.options.numberFormat == kFormatDecimals ? kRandomDecimal : kRandomInteger;
+            const int kind = draw.options.numberFormat == kDistanceDecimals ? kRandomDecimal : kRandomInteger;
             const int r = draw.range;
             first.first() = randomNumberWithValue(-r, r, kind, &record[0]);
             first.second() = randomNumberWithValue(-r, r, kind, &record[1]);
@@ -287,8 +283,8 @@ MQuestion* MDistanceGenerator::makeQuestion(const MDistanceFields& o) const
     MDistanceDraw draw;
     draw.options = o;
     // The filler format reads as integers.
-    if (draw.options.numberFormat == kFormatFiller)
-        draw.options.numberFormat = kFormatIntegers;
+    if (draw.options.numberFormat == kDistanceFiller)
+        draw.options.numberFormat = kDistanceIntegers;
     const MDistanceFields& current = draw.options;
     draw.range = numberRange(current.numberSize);
     draw.axisParallelAllowed = randomChance(kAxisParallelChance);
@@ -311,7 +307,7 @@ MQuestion* MDistanceGenerator::makeQuestion(const MDistanceFields& o) const
     // whole or decimal coordinates sign in one order.
     // Radical points sign by their printed text: their drawn codes leave out
     // the second ordinate and the order of the points.
-    const bool radicalPoints = current.numberFormat == kFormatRadicals && current.useGraph != 1;
+    const bool radicalPoints = current.numberFormat == kDistanceRadicals && current.useGraph != 1;
     const bool pointsSwapped = !radicalPoints
         && (record[2] < record[0] || (record[2] == record[0] && record[3] < record[1]));
     if (pointsSwapped) {
@@ -343,7 +339,7 @@ MQuestion* MDistanceGenerator::makeQuestion(const MDistanceFields& o) const
     const MExpression& x2 = second.first();
     const MExpression& y2 = second.second();
     QList<MExpression> slips;
-    if (current.numberFormat != kFormatRadicals || current.roundAnswer != 0) {
+    if (current.numberFormat != kDistanceRadicals || current.roundAnswer != 0) {
         slips << radicals::squareRoot(sum(absoluteValue(difference(x2, x1)), absoluteValue(difference(y2, y1))))
               << radicals::squareRoot(sum(absoluteValue(difference(x1, y1)), absoluteValue(difference(x2, y2))));
     }
@@ -411,10 +407,10 @@ void MDistanceGenerator::serializeOptions(CArchive& ar)
     // integers; a format above radicals would draw no points at all, and
     // other values no control offers mean the defaults.
     const MDistanceFields defaults;
-    if (numberFormat == kFormatFiller)
-        numberFormat = kFormatIntegers;
+    if (numberFormat == kDistanceFiller)
+        numberFormat = kDistanceIntegers;
     topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    topicoption::keepInRange(numberFormat, kFormatIntegers, kFormatRadicals, defaults.numberFormat);
+    topicoption::keepInRange(numberFormat, kDistanceIntegers, kDistanceRadicals, defaults.numberFormat);
     topicoption::keepInRange(roundAnswer, 0, 1, defaults.roundAnswer);
     topicoption::keepInRange(useGraph, 0, 1, defaults.useGraph);
 }

@@ -21,7 +21,6 @@ const MPresetRow<Fields> kPresets[] = {
 };
 
 constexpr int kLargestSize = 10;
-constexpr qint32 kFormatDecimals = 2;
 
 } // namespace
 
@@ -57,14 +56,14 @@ void MDistanceOptions::followOptions()
     // A graph's points are integers.
     const bool pairs = useGraph != 1;
     if (!pairs) {
-        numberFormat = 0;
+        numberFormat = kDistanceIntegers;
         m_ui->IDC_INTEGERS->setChecked(true);
     }
     for (QWidget* format : { static_cast<QWidget*>(m_ui->IDC_INTEGERS), static_cast<QWidget*>(m_ui->IDC_DECIMALS),
                              static_cast<QWidget*>(m_ui->IDC_RADICALS) })
         format->setEnabled(pairs);
     // Decimal distances are rounded.
-    const bool decimals = numberFormat == kFormatDecimals;
+    const bool decimals = numberFormat == kDistanceDecimals;
     if (decimals) {
         roundAnswer = 1;
         updateData(false);

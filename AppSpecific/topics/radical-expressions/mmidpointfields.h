@@ -6,13 +6,17 @@
 
 #include <QtGlobal>
 
+// How the points' coordinates are written, numbered as the dialog's radio
+// buttons are and as the set stores it.
+enum MMidpointNumberFormat { kMidpointIntegers = 0, kMidpointFractions = 1, kMidpointDecimals = 2 };
+
 struct MMidpointFields
 {
     qint32 useMultipleChoice = 0;
     // The size-of-numbers slider, 0 ... 10 (MMidpointGenerator::numberRange).
     qint32 numberSize = 3;
-    // 0 integers, 1 fractions, 2 (or any other value) decimals.
-    qint32 numberFormat = 0;
+    // MMidpointNumberFormat (any other value reads as decimals).
+    qint32 numberFormat = kMidpointIntegers;
     // 0 exact value, 1 a decimal.
     qint32 decimalAnswer = 0;
     // 0 find the midpoint, 1 find the other endpoint.

@@ -21,7 +21,6 @@ const MPresetRow<Fields> kPresets[] = {
     { &Fields::findEndpoint,   0,   0,     1 },
 };
 
-constexpr qint32 kFormatDecimals = 2;
 
 } // namespace
 
@@ -54,7 +53,7 @@ void MMidpointOptions::followOptions()
 {
     m_ui->rangeLabel->setText(plusMinusLabel(MMidpointGenerator::numberRange(numberSize)));
     // Decimal coordinates give decimal answers.
-    const bool decimals = numberFormat == kFormatDecimals;
+    const bool decimals = numberFormat == kMidpointDecimals;
     if (decimals) {
         decimalAnswer = 1;
         updateData(false);

@@ -6,6 +6,10 @@
 
 #include <QtGlobal>
 
+// The equation's shape, numbered as the dialog's radio buttons are and as the
+// set stores it.
+enum MRadicalEquationComplexity { kSingleRadical = 0, kRadicalRadical = 1, kRadicalVariable = 2, kRadicalBinomial = 3 };
+
 struct MRadicalEquationFields
 {
     qint32 useMultipleChoice = 0;
@@ -13,8 +17,9 @@ struct MRadicalEquationFields
     qint32 numberSize = 3;
     // Steps within the radical: 0 zero or one, 1 one or two.
     qint32 moreSteps = 1;
-    // 0 single radical, 1 radical = radical, 2 radical = variable, 3 radical = binomial.
-    qint32 complexity = 0;
+    // MRadicalEquationComplexity: a single radical, radical = radical,
+    // radical = variable, radical = binomial.
+    qint32 complexity = kSingleRadical;
     // 1: a single radical stands alone on its side.
     qint32 alwaysIsolated = 0;
 };

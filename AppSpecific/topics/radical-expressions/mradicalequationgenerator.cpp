@@ -63,10 +63,6 @@ namespace {
 
 const int kRanges[radicals::kSizeCount] = { 3, 5, 8, 10, 12, 14, 20, 50, 100, 200, 300 };
 constexpr int kLargestComplexity = 3;
-constexpr int kSingleRadical = 0;
-constexpr int kRadicalRadical = 1;
-constexpr int kRadicalVariable = 2;
-constexpr int kRadicalBinomial = 3;
 
 // A single radical not always isolated: alone on its side, else a number added (else a factor).
 constexpr int kAloneChance = 30;

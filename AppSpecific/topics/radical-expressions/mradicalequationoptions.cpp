@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qint32 kSingleRadical = 0;
-constexpr qint32 kRadicalBinomial = 3;
 constexpr qint32 kOneOrTwoSteps = 1;
 
 // The presets' values; the question type stays.

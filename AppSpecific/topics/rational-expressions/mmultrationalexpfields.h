@@ -7,16 +7,31 @@
 
 #include <QtGlobal>
 
+// The values of the options with more than two, numbered as the dialog's
+// radio buttons are and as the set stores them.
+
+// The operation of the problems.
+enum MMultRationalExpOperation { kMultiplyRationalExps = 0, kDivideRationalExps = 1, kMultiplyOrDivide = 2 };
+
+// How the factors come.
+enum MMultRationalExpComplexity {
+    kAllMonomials = 0,
+    kAlreadyFactored = 1,
+    kSomeToFactor = 2,
+    kMostToFactor = 3
+};
+
 struct MMultRationalExpFields
 {
     qint32 useMultipleChoice = 0;
     // The size-of-numbers slider, 0 ... 8 (rational::productLargestNumber).
     qint32 numberSize = 3;
-    // 0 multiply, 1 divide, 2 either.
-    qint32 operation = 0;
+    // MMultRationalExpOperation.
+    qint32 operation = kMultiplyRationalExps;
     qint32 hardFactoring = 0;
     qint32 includeOppositeFactors = 1;
     qint32 includeNoDenominator = 0;
-    // 0 all monomials, 1 already factored, 2 some to factor, 3 most to factor.
-    qint32 complexity = 2;
+    // MMultRationalExpComplexity: all monomials, already factored, some to
+    // factor, most to factor.
+    qint32 complexity = kSomeToFactor;
 };

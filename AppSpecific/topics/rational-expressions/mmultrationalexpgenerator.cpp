@@ -48,9 +48,6 @@ namespace {
 using topicexpr::isOne;
 using Slots = MMultRationalExpGenerator::Slots;
 
-constexpr int kDivide = 1;
-constexpr int kEither = 2;
-constexpr int kLastComplexity = 3;
 constexpr int kOppositePercent = 20;
 // The chance (percent) that an unrelated product beside an answer with a
 // minus sign takes the factor -1.
@@ -114,9 +111,9 @@ int pickOf(bool firstQualifies, bool secondQualifies, int first)
 int targetFullSlots(qint32 complexity)
 {
     switch (complexity) {
-    case 1:
+    case kAlreadyFactored:
         return 2;
-    case 2:
+    case kSomeToFactor:
         return 1;
     default:
         return 3;
@@ -185,7 +182,7 @@ MExpression ProductDraw::monomial(const MExpression& x, int maxFactors) const
 
 MExpression ProductDraw::randomPiece(const MExpression& x) const
 {
-    if (randomChance(chance::kHalf) || o.complexity == 0)
+    if (randomChance(chance::kHalf) || o.complexity == kAllMonomials)
         return monomial(x, 2);
     const int n = largestNumber();
     return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, MLeadDraw::kOne);
@@ -200,7 +197,7 @@ void ProductDraw::makeRandomFactors(const MExpression& x, Slots& held) const
     place(randomInt(1, 2) - 1);
     if (randomChance(chance::kSevenInTen))
         place(randomInt(3, 4) - 1);
-    if (randomChance(o.complexity == kLastComplexity ? 70 : 20))
+    if (randomChance(o.complexity == kMostToFactor ? 70 : 20))
         place(randomInt(1, 4) - 1);
 }
 
@@ -270,7 +267,7 @@ bool ProductDraw::makeMonomialFactors(bool divide, const MExpression& x, Slots& 
 MExpression ProductDraw::buildProblem(bool divide, Slots& held) const
 {
     for (MExpression& f : held.factor) {
-        if (o.complexity == 1) {
+        if (o.complexity == kAlreadyFactored) {
             f.simplify(kSimplifyAlternative);
         } else {
             f.simplify(kSimplifyStandard);
@@ -297,9 +294,10 @@ bool ProductDraw::makeProductProblem(const MExpression& x, MExpression& problem,
         if (!budget.spend())
             return false;
         held = Slots();
-        const bool divide = o.operation == kDivide || (o.operation == kEither && randomChance(chance::kHalf));
+        const bool divide = o.operation == kDivideRationalExps
+            || (o.operation == kMultiplyOrDivide && randomChance(chance::kHalf));
         int target = 0;
-        if (o.complexity == 0) {
+        if (o.complexity == kAllMonomials) {
             if (!makeMonomialFactors(divide, x, held, budget))
                 return false;
         } else {
@@ -369,7 +367,7 @@ MQuestion* MMultRationalExpGenerator::makeQuestion(const MMultRationalExpFields&
     const bool answerMinus = choiceforms::printedLooks(answerList).minus || answerLeadsMinus;
     // All monomials make no negative product: a constant answer's wrong
     // choice is the fraction turned over, never its sign.
-    const bool monomials = o.complexity == 0;
+    const bool monomials = o.complexity == kAllMonomials;
     bool turnedWaits = monomials && !hasLetter(answer);
     const int lastShown = choiceforms::lastShownPosition(*question);
     const bool sound = made && answer.isValid()
@@ -420,9 +418,9 @@ void MMultRationalExpGenerator::serializeOptions(CArchive& ar)
     // The size index keeps its fallback (n = 13); values no other control offers mean the default.
     const MMultRationalExpFields defaults;
     topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    topicoption::keepInRange(operation, 0, kEither, defaults.operation);
+    topicoption::keepInRange(operation, kMultiplyRationalExps, kMultiplyOrDivide, defaults.operation);
     topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
     topicoption::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
     topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
-    topicoption::keepInRange(complexity, 0, kLastComplexity, defaults.complexity);
+    topicoption::keepInRange(complexity, kAllMonomials, kMostToFactor, defaults.complexity);
 }

@@ -6,11 +6,21 @@
 
 #include <QtGlobal>
 
+// How the equations are combined, numbered as the dialog's radio buttons are
+// and as the set stores it.
+enum MEliminationComplexity {
+    kEliminateByAdding = 0,
+    kEliminateBySubtracting = 1,
+    kEliminateMultiplyingOne = 2,
+    kEliminateMultiplyingBoth = 3
+};
+
 struct MEqSystemEliminationFields
 {
     qint32 p_bMultipleChoice = 0;
-    // 0 only adding, 1 only subtracting, 2 multiply one equation, 3 multiply both.
-    qint32 p_nComplexity = 2;
+    // MEliminationComplexity: only adding, only subtracting, one equation
+    // multiplied, both multiplied.
+    qint32 p_nComplexity = kEliminateMultiplyingOne;
     // Slider position 0..8 (systemRangeFromSize).
     qint32 p_nNumberSize = 3;
     qint32 p_bXOnly = 0;

@@ -78,8 +78,8 @@ bool MEqSystemEliminationGenerator::chooseCoefficients(const MEqSystemEliminatio
 {
     const int r = systemRangeFromSize(o.p_nNumberSize);
     const int complexity = o.p_nComplexity;
-    const bool special = complexity >= 0 && complexity <= 3 && o.p_bIncludeSpecialCases
-        && randomChance(kSpecialChance);
+    const bool special = complexity >= kEliminateByAdding && complexity <= kEliminateMultiplyingBoth
+        && o.p_bIncludeSpecialCases && randomChance(kSpecialChance);
     auto number = [r]() { return randomInt(-r, r, true); };
     auto factor = [r]() {
         const int f = randomInt(kLowestFactor, r);
@@ -93,12 +93,12 @@ bool MEqSystemEliminationGenerator::chooseCoefficients(const MEqSystemEliminatio
         s.b2 = number();
         bool drawn = true;
         switch (complexity) {
-        case 0:
+        case kEliminateByAdding:
             s.a1 = -s.a2;
             if (special)
                 s.b1 = -s.b2;
             break;
-        case 1:
+        case kEliminateBySubtracting:
             s.a1 = s.a2;
             if (special) {
                 s.b1 = s.b2;
@@ -108,7 +108,7 @@ bool MEqSystemEliminationGenerator::chooseCoefficients(const MEqSystemEliminatio
                 drawn = s.b1 != -s.b2;
             }
             break;
-        case 2: {
+        case kEliminateMultiplyingOne: {
             const int q = r / std::abs(s.a2);
             int k = 1;
             for (int draw = 0; std::abs(k) == 1 && draw < kRandomRedrawCap; ++draw)
@@ -121,7 +121,7 @@ bool MEqSystemEliminationGenerator::chooseCoefficients(const MEqSystemEliminatio
                 s.b1 = k * s.b2;
             break;
         }
-        case 3:
+        case kEliminateMultiplyingBoth:
             if (special) {
                 int g = 0;
                 int h = 0;
@@ -193,7 +193,8 @@ MSystemContent MEqSystemEliminationGenerator::makeSystemContent(const MEqSystemE
     Coefficients s;
     system.sound = chooseCoefficients(o, s);
     const int complexity = o.p_nComplexity;
-    system.specialCases = complexity >= 0 && complexity <= 3 && o.p_bIncludeSpecialCases != 0;
+    system.specialCases = complexity >= kEliminateByAdding && complexity <= kEliminateMultiplyingBoth
+        && o.p_bIncludeSpecialCases != 0;
     system.line1 = MLinearEquation(s.a1, s.b1, s.c1, 0);
     system.line2 = MLinearEquation(s.a2, s.b2, s.c2, 0);
     if (o.p_bArrangeTerms) {

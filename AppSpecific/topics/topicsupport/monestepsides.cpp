@@ -62,11 +62,11 @@ MExpression& subtractedConstant(MExpression& difference)
 int randomOneStepOperation(int complexity)
 {
     switch (complexity) {
-    case 0:
+    case kAdditionOrSubtraction:
         return randomInt(kOneStepAddition, kOneStepSubtraction);
-    case 1:
+    case kMultiplicationOrDivision:
         return randomInt(kOneStepMultiplication, kOneStepDivision);
-    case 2:
+    case kAnyOfTheFour:
         return randomInt(kOneStepAddition, kOneStepDivision);
     default:
         return kOneStepAddition;

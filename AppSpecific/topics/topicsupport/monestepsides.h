@@ -53,8 +53,12 @@ MOneStepSideOptions oneStepSideOptions(const Fields& o, int low, int top)
     return sides;
 }
 
-// The operation a complexity option draws: 0 adding or subtracting, 1
-// multiplying or dividing, 2 any; any other value adds.
+// The values of the one-step topics' complexity option, as both their dialogs
+// number them and their sets store them.
+enum MOneStepOperationChoice { kAdditionOrSubtraction = 0, kMultiplicationOrDivision = 1, kAnyOfTheFour = 2 };
+
+// The operation a complexity option (MOneStepOperationChoice) draws; any
+// other value adds.
 int randomOneStepOperation(int complexity);
 
 // One draw of the sides; a and b are the number and the solution, with

@@ -34,7 +34,7 @@ constexpr int kMaxChoiceDraws = 200;
 
 int rationalNumberKind(int format)
 {
-    return format == 1 || format == 2 ? numberFormatToKind(format) : kRandomInteger;
+    return format == kFormatFractions || format == kFormatDecimals ? numberFormatToKind(format) : kRandomInteger;
 }
 
 MExpression drawRationalNumber(int largest, bool allPositive, int format, bool excludeZero, int excludedValue)

@@ -206,7 +206,8 @@ public:
     MDirectionsBlock measureDirections(QPainter* painter, MColumnMode columnMode) const;
     void paintDirections(QPainter* painter, const MIntPoint& position, const MDirectionsBlock& block) const;
     // Both in one: the extent, painted unless measuring only.
-    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, MColumnMode columnMode);
+    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly,
+                               MColumnMode columnMode) const;
     // Places the set from the cursor with the sizes the measures give,
     // appending its blocks (directions, then questions) in page order;
     // writes nothing on the set or its questions. The continuation flag

@@ -97,7 +97,7 @@ void MGenerator::paintDirections(QPainter* painter, const MIntPoint& position, c
 }
 
 MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly,
-                                       MColumnMode columnMode)
+                                       MColumnMode columnMode) const
 {
     const MDirectionsBlock block = measureDirections(painter, columnMode);
     if (!measureOnly)

@@ -472,14 +472,14 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
         right.subtractInPlace(term);
     };
 
-    if (type == 1) {
+    if (type == kNumberOnBothSides) {
         MExpression k = randomNumber(-range, range, kRandomInteger, true, -1);
         int tries = 0;
         while (k.isValid() && isOne(k) && ++tries < kRandomRedrawCap)
             k = randomNumber(-range, range, kRandomInteger, true, -1);
         if (k.isValid() && !isOne(k))
             addToBoth(k);
-    } else if (type == 2 || type == 3) {
+    } else if (type == kTermsMovedAcross || type == kLikeTermsOnBothSides) {
         int labels[3] = { 1, 2, 3 };
         shuffleInts(labels, 3);
         bool moved = false;
@@ -487,7 +487,7 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
             for (const int label : labels) {
                 if (!randomChance(chance::kHalf))
                     continue;
-                if (type == 2) {
+                if (type == kTermsMovedAcross) {
                     if (label == 1 && keepSquareTerm)
                         continue;
                     subtractFromBoth(label == 1 ? product(product(a, x), x) : label == 2 ? product(b, x) : c);

@@ -14,6 +14,8 @@
 // as it was. A redraw that cannot be satisfied within kRandomRedrawCap gives
 // an invalid expression (isValid() false), which makes the question invalid.
 
+#include "quadraticarrangement.h"
+
 class MExpression;
 
 // x + k, k + x, x - k (or k - x), k x or x / k, simplified as the form needs.
@@ -160,10 +162,12 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
 MExpression makeRandomRadicalExpression(int* signature, int* coefficientReport, const MRadicalOptions& radical);
 
 // Takes left = right where left holds a x^2 + b x + c, sets right to 0 and
-// moves terms: type 0 nothing more, 1 a number added to both sides, 2 some of
-// the terms subtracted from both sides (never the square term when
-// keepSquareTerm), 3 random terms added to both sides (some cancelling a
-// term). Types 1 to 3 simplify both sides; other types do nothing more.
+// moves terms as the type (MQuadraticArrangement) says: kRightSideZero
+// nothing more, kNumberOnBothSides a number added to both sides,
+// kTermsMovedAcross some of the terms subtracted from both sides (never the
+// square term when keepSquareTerm), kLikeTermsOnBothSides random terms added
+// to both sides (some cancelling a term). The three that move terms simplify
+// both sides; other types do nothing more.
 void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MExpression& x,
                                 const MExpression& a, const MExpression& b, const MExpression& c, int type,
                                 int range, bool keepSquareTerm);

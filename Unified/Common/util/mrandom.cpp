@@ -194,9 +194,9 @@ void seedRandomFromClock()
 int numberFormatToKind(int option)
 {
     switch (option) {
-    case 0:
+    case kFormatIntegers:
         return kRandomInteger;
-    case 1:
+    case kFormatFractions:
         return kRandomFraction;
     default:
         return kRandomDecimal;

@@ -52,7 +52,12 @@ enum NumberKind {
     kRandomSimpleFraction = 505
 };
 
-// The "Number Format" option of a topic (0 integers, 1 fractions, 2 decimals).
+// The values of a topic's "Number Format" option, as the topics' dialogs
+// number them and their sets store them.
+enum MNumberFormatOption { kFormatIntegers = 0, kFormatFractions = 1, kFormatDecimals = 2 };
+
+// The kind of number a "Number Format" option draws (MNumberFormatOption; any
+// other value reads as decimals).
 int numberFormatToKind(int option);
 
 // lo when lo >= hi; otherwise lo + threadRand() mod (hi - lo + 1), drawn again
