@@ -27,6 +27,7 @@
 
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
+#include "math/expressionvalues.h"
 #include "math/mequation.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
@@ -221,12 +222,6 @@ bool beyondTheAnswersPowers(int code, const Operand& base, const Operand& expone
         && std::pow(double(base.value), exponent.value) > kLargestPower;
 }
 
-// Whether e has a value, and a finite one (v).
-bool finiteValue(const MExpression& e, double& v)
-{
-    return e.evaluate(&v) != 0 && std::isfinite(v);
-}
-
 // Equal values, within 1e-9 of the larger in size (at least 1).
 bool nearlyEqual(double a, double b)
 {
@@ -240,7 +235,7 @@ bool sameExpression(const MExpression& a, const MExpression& b)
         return true;
     double x = 0;
     double y = 0;
-    return !a.hasVariables(false) && !b.hasVariables(false) && finiteValue(a, x) && finiteValue(b, y) && nearlyEqual(x, y);
+    return !a.hasVariables(false) && !b.hasVariables(false) && finiteValueOf(a, x) && finiteValueOf(b, y) && nearlyEqual(x, y);
 }
 
 // Whether two answers of the topic say the same: equivalent expressions, or

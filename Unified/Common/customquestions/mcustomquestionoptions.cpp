@@ -233,7 +233,7 @@ void MCustomQuestionOptions::showEvent(QShowEvent* event)
 {
     buildInsertMenus();
     if (!m_lastModified.isNull())
-        setWindowTitle(tr("%1 (Modified)").arg(MApplication::instance()->programInfo().productName()));
+        setWindowTitle(tr("%1 (Modified)").arg(applicationProductName()));
     // Samples made while the editor shows keep the answer first.
     m_bShowingSamples = true;
     if (!m_bTextEditsConnected) {

@@ -15,13 +15,6 @@
 
 namespace numericmatrixops {
 
-// A pivot is zero when it passes this approximate test against 0 (a
-// magnitude below 1e-13).
-inline bool isZeroPivot(double value)
-{
-    return isApproxEqual(std::fabs(value), 0, 4);
-}
-
 // result = a x b; result has a's rows and b's columns. Each entry is summed
 // from 0 in order of k.
 template <class M>
@@ -52,7 +45,7 @@ bool invertInto(M& a, M& inv)
             if (std::fabs(a.entry(p, i)) > std::fabs(a.entry(pivot, i)))
                 pivot = p;
         }
-        if (isZeroPivot(a.entry(pivot, i)))
+        if (isApproxZero(a.entry(pivot, i)))
             return false;
         if (pivot != i) {
             a.swapRows(i, pivot);

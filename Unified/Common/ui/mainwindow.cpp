@@ -90,7 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_ui->actionLargeToolbarIcons->setChecked(MApplication::instance()->preferences().largeToolbarIcons != 0);
     applyToolbarIconSize();
-    const QString product = MApplication::instance()->programInfo().productName();
+    const QString product = applicationProductName();
     m_ui->actionAbout->setText(tr("About %1...").arg(product));
     m_ui->actionAbout->setToolTip(tr("About %1").arg(product));
 

@@ -261,7 +261,7 @@ MPresentationView::MPresentationView(QWidget* parent, int number)
     connect(zoomSlider, &QSlider::valueChanged, this, &MPresentationView::onZoomChanged);
     connect(ui->toolBar, &QToolBar::orientationChanged, this, &MPresentationView::onToolbarOrientationChanged);
 
-    setWindowTitle(MApplication::instance()->programInfo().productName());
+    setWindowTitle(applicationProductName());
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
     setWindowState(Qt::WindowMaximized);
     connect(ui->splitter, &QSplitter::splitterMoved, this, &MPresentationView::on_splitterMoved);
@@ -567,7 +567,7 @@ void MPresentationView::on_actionJump_triggered()
     QInputDialog dialog(this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setWindowTitle(MApplication::instance()->programInfo().productName());
+    dialog.setWindowTitle(applicationProductName());
     dialog.setLabelText(tr("Jump to problem # (%1-%2):").arg(first).arg(last));
     dialog.setIntRange(first, last);
     dialog.setIntStep(1);

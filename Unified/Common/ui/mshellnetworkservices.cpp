@@ -12,7 +12,7 @@ QNetworkAccessManager* MShellNetworkServices::networkManager() const
 
 QString MShellNetworkServices::productName() const
 {
-    return MApplication::instance()->programInfo().productName();
+    return applicationProductName();
 }
 
 MVersion MShellNetworkServices::programVersion() const
