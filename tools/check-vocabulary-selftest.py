@@ -95,6 +95,12 @@ FORMS = [
     ("a chance as a default", "bare chances", "void offer(int x, int chance = 30);", 1),
     ("a zoom percent", "bare chances", "void setZoom(int percent);\nvoid f() { setZoom(150); }", 0),
     ("the odds of an index", "bare chances", "int f() { return randomOfThree(20, 30) + randomOfFour(0, 1, 2); }", 4),
+    # Each arm of a conditional is the chance; its condition is none.
+    ("chances in the arms of conditionals", "bare chances",
+     "bool f(int n) { return randomChance(n == 2 ? 70 : 20) || randomMiss(n > 1 ? chance::kHalf : (n < 0 ? 30 : 100)); }",
+     3),
+    ("a conditional chance through a helper", "bare chances",
+     "bool maybe(int p) { return randomChance(p); }\nbool f(bool hard) { return maybe(hard ? 40 : chance::kHalf); }", 1),
     ("a run of true and false", "bare-flag runs", "void f() { build(x, true, false, true); }", 1),
     ("0 and 1 to bool parameters", "bare-flag runs", "void g(int a, bool b, bool c, bool d);\nvoid f() { g(2, 1, 0, 1); }", 1),
     ("0 and 1 to yes-or-no ints", "bare-flag runs",

@@ -511,18 +511,52 @@ def place_order(where):
 # --- chances --------------------------------------------------------------------------------------------
 
 
+def conditional_arms(expression, at):
+    """(arm, offset) of each value a conditional expression can take (each
+    arm of c ? a : b, to any depth, the conditions left out); the expression
+    itself when it is no conditional."""
+    e = expression.strip()
+    at += len(expression) - len(expression.lstrip())
+    inner = e
+    while inner.startswith("(") and top_level_arguments(inner, 0)[1] == len(inner) - 1:
+        at += len(inner) - len(inner[1:-1].lstrip())
+        inner = inner[1:-1].strip()
+    depth, question, nested = 0, None, 0
+    for i, c in enumerate(inner):
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif depth == 0 and c == "?":
+            if question is None:
+                question = i
+            else:
+                nested += 1
+        elif depth == 0 and c == ":" and question is not None and ":" not in (inner[i - 1:i], inner[i + 1:i + 2]):
+            if nested:
+                nested -= 1
+                continue
+            then, otherwise = inner[question + 1:i], inner[i + 1:]
+            return (conditional_arms(then, at + question + 1) + conditional_arms(otherwise, at + i + 1))
+    return [(inner, at)]
+
+
+def bare_chance(value):
+    return bool(INTEGER.match(value)) and int(re.sub(r"[()\s]", "", value)) not in (0, 100)
+
+
 def count_chances(all_sources, all_functions, taking):
     found = []
     for source in all_sources:
         for callee, _, args in source.calls():
             for j, (arg, at) in enumerate(args):
-                if (callee, j) in taking and INTEGER.match(arg) and int(re.sub(r"[()\s]", "", arg)) not in (0, 100):
-                    found.append(source.where(at))
+                if (callee, j) in taking:
+                    found += [source.where(a) for value, a in conditional_arms(arg, at) if bare_chance(value)]
     for f in all_functions:
         for k, parameter in enumerate(f.parameters):
-            if (parameter[2] and (f.name, k) in taking and INTEGER.match(parameter[2])
-                    and int(re.sub(r"[()\s]", "", parameter[2])) not in (0, 100)):
-                found.append(f.source.where(parameter[3]))
+            if parameter[2] and (f.name, k) in taking:
+                found += [f.source.where(a) for value, a in conditional_arms(parameter[2], parameter[3])
+                          if bare_chance(value)]
     return found
 
 
