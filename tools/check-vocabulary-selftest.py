@@ -200,6 +200,22 @@ OPTION_TREES = [
       os.path.join("Unified", "Common", "util", "kinds.cpp"):
           "int kindOf(int option)\n{\n    switch (option) {\n    case 0:\n        return 3;\n    default:\n"
           "        return 4;\n    }\n}\n"}, 1),
+    # Dialogs hand their controls and fields to an exchange they share,
+    # which binds them by member and by index.
+    ("fields bound through a shared exchange",
+     {"mwideoptions.ui": radio_form("MWideOptions", ("IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS")),
+      "mnarrowoptions.ui": radio_form("MNarrowOptions", ("IDC_YES", "IDC_NO")),
+      "sharedtopics.h": "struct MSharedControls\n{\n    QAbstractButton* flag;\n    QAbstractButton* checks[2];\n"
+                        "    QAbstractButton* firstKind;\n};\n",
+      "sharedtopics.cpp": "void exchangeShared(MExchangeContext& context, const MSharedControls& controls,\n"
+                          "                    qint32* const (&fields)[2])\n{\n"
+                          "    exchangeRadioGroup(context, controls.flag, fields[0]);\n"
+                          "    exchangeRadioGroup(context, controls.firstKind, fields[1]);\n}\n",
+      "mwideoptions.cpp": '#include "ui_mwideoptions.h"\nvoid MWideOptions::dataExchange(MExchangeContext& context)\n{\n'
+                          "    const MSharedControls controls{ m_ui->IDC_YES, { m_ui->a, m_ui->b }, m_ui->IDC_INTEGERS };\n"
+                          "    qint32* const fields[] = { &flag, &format };\n"
+                          "    exchangeShared(context, controls, fields);\n}\n",
+      "mwidegenerator.cpp": "bool f(const Fields& o) { return o.format == 2 || o.flag == 1; }\n"}, 1),
 ]
 
 

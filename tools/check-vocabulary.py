@@ -661,6 +661,81 @@ def form_of(source, forms):
     return None
 
 
+SHARED_FIELD = re.compile(r"^(\w+)\s*\[\s*(\d+)\s*\]$")
+MEMBER = re.compile(r"^(\w+)\s*(?:\.|->)\s*(\w+)$")
+DEFINITION_HEAD = re.compile(r"\b(\w+)\s*\(")
+
+
+def struct_members(topic_sources):
+    """{struct name: its data members' names in declaration order}."""
+    found = {}
+    for source in topic_sources:
+        for m in re.finditer(r"\bstruct\s+(\w+)\s*\{([^{}]*)\}", source.text):
+            found[m.group(1)] = [re.sub(r"\s*\[[^\]]*\]\s*$", "", d.strip()).split()[-1].lstrip("*&")
+                                 for d in m.group(2).split(";") if d.strip()]
+    return found
+
+
+def shared_exchanges(topic_sources):
+    """{function: [(kind, controls parameter, member, fields parameter, index)]}
+    of the functions that bind a member of a controls struct they are handed
+    to a field of an array of fields they are handed (an exchange shared by
+    several dialogs, each with its own controls and fields)."""
+    members = struct_members(topic_sources)
+    found = {}
+    for source in topic_sources:
+        text = source.text
+        for m in EXCHANGE.finditer(text):
+            field = SHARED_FIELD.match(m.group("field").strip())
+            control = MEMBER.match(m.group("control").strip())
+            if not field or not control:
+                continue
+            begin = text.rfind("{", 0, m.start())
+            head = None
+            for h in DEFINITION_HEAD.finditer(text, max(text.rfind(";", 0, begin), text.rfind("}", 0, begin)) + 1, begin):
+                head = h
+                break
+            if not head:
+                continue
+            parameters, _ = top_level_arguments(text, head.end() - 1)
+            index = {name: k for k, (p, _) in enumerate(parameters)
+                     for name in re.findall(r"\w+", p)}
+            owner = [t for t in re.findall(r"\w+", parameters[index[control.group(1)]][0])
+                     if t in members] if control.group(1) in index else []
+            if not owner or field.group(1) not in index or control.group(2) not in members[owner[0]]:
+                continue
+            found.setdefault(head.group(1), []).append(
+                (m.group("kind"), index[control.group(1)], members[owner[0]].index(control.group(2)),
+                 index[field.group(1)], int(field.group(2))))
+    return found
+
+
+def braced_elements(text, name, before):
+    """The top-level elements of the last braced list that sets the local
+    name before the offset."""
+    found = None
+    for m in re.compile(r"\b%s\s*(?:\[\s*\d*\s*\])?\s*=?\s*\{" % re.escape(name)).finditer(text, 0, before):
+        found = m
+    if not found:
+        return []
+    return [arg for arg, _ in top_level_arguments(text, found.end() - 1)[0]]
+
+
+def shared_bindings(source, shared):
+    """(kind, control, field) of each binding that the source makes through
+    a shared exchange."""
+    found = []
+    for callee, at, args in source.calls():
+        for kind, controls, member, fields, k in shared.get(callee, []):
+            if max(controls, fields) >= len(args):
+                continue
+            elements = braced_elements(source.text, args[controls][0].strip(), at)
+            values = braced_elements(source.text, args[fields][0].strip(), at)
+            if member < len(elements) and k < len(values):
+                found.append((kind, elements[member], values[k]))
+    return found
+
+
 def option_indices(root, topic_sources):
     """For each topic folder, {topic stem: field names} of the fields its
     dialogs bind to a radio group of more than two buttons or to a combo box.
@@ -675,19 +750,21 @@ def option_indices(root, topic_sources):
         for button, size in form_sizes.items():
             key = (os.path.dirname(path), button)
             in_folder[key] = max(in_folder.get(key, 0), size)
+    shared = shared_exchanges(topic_sources)
     fields = {}
     for source in topic_sources:
         folder, name = os.path.split(source.path)
         stem = re.sub(r"(?:options|dialog)?(?:base)?\.(?:cpp|h)$", "", name)
         form = form_of(source, forms)
-        for m in EXCHANGE.finditer(source.text):
-            field = FIELD.match(m.group("field").strip())
+        bindings = [(m.group("kind"), m.group("control"), m.group("field")) for m in EXCHANGE.finditer(source.text)]
+        for kind, control, bound in bindings + shared_bindings(source, shared):
+            field = FIELD.match(bound.strip())
             if not field:
                 continue
             # A topic whose dialog binds only two-way groups has no indices.
             fields.setdefault(folder, {}).setdefault(stem, set())
-            if m.group("kind") == "RadioGroup":
-                button = last_name(m.group("control").strip())
+            if kind == "RadioGroup":
+                button = last_name(control.strip())
                 size = sizes[form].get(button, 0) if form else in_folder.get((folder, button), 0)
                 if size <= 2:
                     continue
