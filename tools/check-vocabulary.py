@@ -11,7 +11,8 @@ string literals left out) and counts:
 - bare simplifier modes: a simplifier code written as a number where a mode
   goes (see "where a mode goes" below);
 - bare chances: a number literal (other than 0 and 100, the odds of what
-  never or always happens) handed to a chance parameter: util/mrandom.h's
+  never or always happens) handed to a chance parameter, alone or as an arm
+  of a conditional (c ? 70 : 20 hands on two chances): util/mrandom.h's
   randomChance, randomMiss and randomOfThree ... randomOfSeven, any int
   parameter named for a chance or odds, and any parameter that a function
   hands on unchanged to a chance parameter (so oneOfTwo(int p, ...), whose
@@ -20,7 +21,9 @@ string literals left out) and counts:
   of a budget is no chance;
 - bare option-index comparisons: in the topics, a field that an options
   dialog binds to a radio group of more than two buttons (of the form that
-  dialog fills) or to a combo box, tested for equality with a number
+  dialog fills) or to a combo box, itself or through an exchange that
+  several dialogs share (handed their controls and fields, binding them by
+  member and by index), tested for equality with a number
   literal or a file's own constant of a number, or switched over with such
   cases, where a name of the option's values beside its fields would say
   what the number means (range checks against the first and last index are
