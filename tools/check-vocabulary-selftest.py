@@ -95,6 +95,12 @@ FORMS = [
     ("a chance as a default", "bare chances", "void offer(int x, int chance = 30);", 1),
     ("a zoom percent", "bare chances", "void setZoom(int percent);\nvoid f() { setZoom(150); }", 0),
     ("the odds of an index", "bare chances", "int f() { return randomOfThree(20, 30) + randomOfFour(0, 1, 2); }", 4),
+    # Each arm of a conditional is the chance; its condition is none.
+    ("chances in the arms of conditionals", "bare chances",
+     "bool f(int n) { return randomChance(n == 2 ? 70 : 20) || randomMiss(n > 1 ? chance::kHalf : (n < 0 ? 30 : 100)); }",
+     3),
+    ("a conditional chance through a helper", "bare chances",
+     "bool maybe(int p) { return randomChance(p); }\nbool f(bool hard) { return maybe(hard ? 40 : chance::kHalf); }", 1),
     ("a run of true and false", "bare-flag runs", "void f() { build(x, true, false, true); }", 1),
     ("0 and 1 to bool parameters", "bare-flag runs", "void g(int a, bool b, bool c, bool d);\nvoid f() { g(2, 1, 0, 1); }", 1),
     ("0 and 1 to yes-or-no ints", "bare-flag runs",
@@ -194,6 +200,22 @@ OPTION_TREES = [
       os.path.join("Unified", "Common", "util", "kinds.cpp"):
           "int kindOf(int option)\n{\n    switch (option) {\n    case 0:\n        return 3;\n    default:\n"
           "        return 4;\n    }\n}\n"}, 1),
+    # Dialogs hand their controls and fields to an exchange they share,
+    # which binds them by member and by index.
+    ("fields bound through a shared exchange",
+     {"mwideoptions.ui": radio_form("MWideOptions", ("IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS")),
+      "mnarrowoptions.ui": radio_form("MNarrowOptions", ("IDC_YES", "IDC_NO")),
+      "sharedtopics.h": "struct MSharedControls\n{\n    QAbstractButton* flag;\n    QAbstractButton* checks[2];\n"
+                        "    QAbstractButton* firstKind;\n};\n",
+      "sharedtopics.cpp": "void exchangeShared(MExchangeContext& context, const MSharedControls& controls,\n"
+                          "                    qint32* const (&fields)[2])\n{\n"
+                          "    exchangeRadioGroup(context, controls.flag, fields[0]);\n"
+                          "    exchangeRadioGroup(context, controls.firstKind, fields[1]);\n}\n",
+      "mwideoptions.cpp": '#include "ui_mwideoptions.h"\nvoid MWideOptions::dataExchange(MExchangeContext& context)\n{\n'
+                          "    const MSharedControls controls{ m_ui->IDC_YES, { m_ui->a, m_ui->b }, m_ui->IDC_INTEGERS };\n"
+                          "    qint32* const fields[] = { &flag, &format };\n"
+                          "    exchangeShared(context, controls, fields);\n}\n",
+      "mwidegenerator.cpp": "bool f(const Fields& o) { return o.format == 2 || o.flag == 1; }\n"}, 1),
 ]
 
 

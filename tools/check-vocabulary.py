@@ -11,7 +11,8 @@ string literals left out) and counts:
 - bare simplifier modes: a simplifier code written as a number where a mode
   goes (see "where a mode goes" below);
 - bare chances: a number literal (other than 0 and 100, the odds of what
-  never or always happens) handed to a chance parameter: util/mrandom.h's
+  never or always happens) handed to a chance parameter, alone or as an arm
+  of a conditional (c ? 70 : 20 hands on two chances): util/mrandom.h's
   randomChance, randomMiss and randomOfThree ... randomOfSeven, any int
   parameter named for a chance or odds, and any parameter that a function
   hands on unchanged to a chance parameter (so oneOfTwo(int p, ...), whose
@@ -20,7 +21,9 @@ string literals left out) and counts:
   of a budget is no chance;
 - bare option-index comparisons: in the topics, a field that an options
   dialog binds to a radio group of more than two buttons (of the form that
-  dialog fills) or to a combo box, tested for equality with a number
+  dialog fills) or to a combo box, itself or through an exchange that
+  several dialogs share (handed their controls and fields, binding them by
+  member and by index), tested for equality with a number
   literal or a file's own constant of a number, or switched over with such
   cases, where a name of the option's values beside its fields would say
   what the number means (range checks against the first and last index are
@@ -511,18 +514,52 @@ def place_order(where):
 # --- chances --------------------------------------------------------------------------------------------
 
 
+def conditional_arms(expression, at):
+    """(arm, offset) of each value a conditional expression can take (each
+    arm of c ? a : b, to any depth, the conditions left out); the expression
+    itself when it is no conditional."""
+    e = expression.strip()
+    at += len(expression) - len(expression.lstrip())
+    inner = e
+    while inner.startswith("(") and top_level_arguments(inner, 0)[1] == len(inner) - 1:
+        at += len(inner) - len(inner[1:-1].lstrip())
+        inner = inner[1:-1].strip()
+    depth, question, nested = 0, None, 0
+    for i, c in enumerate(inner):
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif depth == 0 and c == "?":
+            if question is None:
+                question = i
+            else:
+                nested += 1
+        elif depth == 0 and c == ":" and question is not None and ":" not in (inner[i - 1:i], inner[i + 1:i + 2]):
+            if nested:
+                nested -= 1
+                continue
+            then, otherwise = inner[question + 1:i], inner[i + 1:]
+            return (conditional_arms(then, at + question + 1) + conditional_arms(otherwise, at + i + 1))
+    return [(inner, at)]
+
+
+def bare_chance(value):
+    return bool(INTEGER.match(value)) and int(re.sub(r"[()\s]", "", value)) not in (0, 100)
+
+
 def count_chances(all_sources, all_functions, taking):
     found = []
     for source in all_sources:
         for callee, _, args in source.calls():
             for j, (arg, at) in enumerate(args):
-                if (callee, j) in taking and INTEGER.match(arg) and int(re.sub(r"[()\s]", "", arg)) not in (0, 100):
-                    found.append(source.where(at))
+                if (callee, j) in taking:
+                    found += [source.where(a) for value, a in conditional_arms(arg, at) if bare_chance(value)]
     for f in all_functions:
         for k, parameter in enumerate(f.parameters):
-            if (parameter[2] and (f.name, k) in taking and INTEGER.match(parameter[2])
-                    and int(re.sub(r"[()\s]", "", parameter[2])) not in (0, 100)):
-                found.append(f.source.where(parameter[3]))
+            if parameter[2] and (f.name, k) in taking:
+                found += [f.source.where(a) for value, a in conditional_arms(parameter[2], parameter[3])
+                          if bare_chance(value)]
     return found
 
 
@@ -627,6 +664,81 @@ def form_of(source, forms):
     return None
 
 
+SHARED_FIELD = re.compile(r"^(\w+)\s*\[\s*(\d+)\s*\]$")
+MEMBER = re.compile(r"^(\w+)\s*(?:\.|->)\s*(\w+)$")
+DEFINITION_HEAD = re.compile(r"\b(\w+)\s*\(")
+
+
+def struct_members(topic_sources):
+    """{struct name: its data members' names in declaration order}."""
+    found = {}
+    for source in topic_sources:
+        for m in re.finditer(r"\bstruct\s+(\w+)\s*\{([^{}]*)\}", source.text):
+            found[m.group(1)] = [re.sub(r"\s*\[[^\]]*\]\s*$", "", d.strip()).split()[-1].lstrip("*&")
+                                 for d in m.group(2).split(";") if d.strip()]
+    return found
+
+
+def shared_exchanges(topic_sources):
+    """{function: [(kind, controls parameter, member, fields parameter, index)]}
+    of the functions that bind a member of a controls struct they are handed
+    to a field of an array of fields they are handed (an exchange shared by
+    several dialogs, each with its own controls and fields)."""
+    members = struct_members(topic_sources)
+    found = {}
+    for source in topic_sources:
+        text = source.text
+        for m in EXCHANGE.finditer(text):
+            field = SHARED_FIELD.match(m.group("field").strip())
+            control = MEMBER.match(m.group("control").strip())
+            if not field or not control:
+                continue
+            begin = text.rfind("{", 0, m.start())
+            head = None
+            for h in DEFINITION_HEAD.finditer(text, max(text.rfind(";", 0, begin), text.rfind("}", 0, begin)) + 1, begin):
+                head = h
+                break
+            if not head:
+                continue
+            parameters, _ = top_level_arguments(text, head.end() - 1)
+            index = {name: k for k, (p, _) in enumerate(parameters)
+                     for name in re.findall(r"\w+", p)}
+            owner = [t for t in re.findall(r"\w+", parameters[index[control.group(1)]][0])
+                     if t in members] if control.group(1) in index else []
+            if not owner or field.group(1) not in index or control.group(2) not in members[owner[0]]:
+                continue
+            found.setdefault(head.group(1), []).append(
+                (m.group("kind"), index[control.group(1)], members[owner[0]].index(control.group(2)),
+                 index[field.group(1)], int(field.group(2))))
+    return found
+
+
+def braced_elements(text, name, before):
+    """The top-level elements of the last braced list that sets the local
+    name before the offset."""
+    found = None
+    for m in re.compile(r"\b%s\s*(?:\[\s*\d*\s*\])?\s*=?\s*\{" % re.escape(name)).finditer(text, 0, before):
+        found = m
+    if not found:
+        return []
+    return [arg for arg, _ in top_level_arguments(text, found.end() - 1)[0]]
+
+
+def shared_bindings(source, shared):
+    """(kind, control, field) of each binding that the source makes through
+    a shared exchange."""
+    found = []
+    for callee, at, args in source.calls():
+        for kind, controls, member, fields, k in shared.get(callee, []):
+            if max(controls, fields) >= len(args):
+                continue
+            elements = braced_elements(source.text, args[controls][0].strip(), at)
+            values = braced_elements(source.text, args[fields][0].strip(), at)
+            if member < len(elements) and k < len(values):
+                found.append((kind, elements[member], values[k]))
+    return found
+
+
 def option_indices(root, topic_sources):
     """For each topic folder, {topic stem: field names} of the fields its
     dialogs bind to a radio group of more than two buttons or to a combo box.
@@ -641,19 +753,21 @@ def option_indices(root, topic_sources):
         for button, size in form_sizes.items():
             key = (os.path.dirname(path), button)
             in_folder[key] = max(in_folder.get(key, 0), size)
+    shared = shared_exchanges(topic_sources)
     fields = {}
     for source in topic_sources:
         folder, name = os.path.split(source.path)
         stem = re.sub(r"(?:options|dialog)?(?:base)?\.(?:cpp|h)$", "", name)
         form = form_of(source, forms)
-        for m in EXCHANGE.finditer(source.text):
-            field = FIELD.match(m.group("field").strip())
+        bindings = [(m.group("kind"), m.group("control"), m.group("field")) for m in EXCHANGE.finditer(source.text)]
+        for kind, control, bound in bindings + shared_bindings(source, shared):
+            field = FIELD.match(bound.strip())
             if not field:
                 continue
             # A topic whose dialog binds only two-way groups has no indices.
             fields.setdefault(folder, {}).setdefault(stem, set())
-            if m.group("kind") == "RadioGroup":
-                button = last_name(m.group("control").strip())
+            if kind == "RadioGroup":
+                button = last_name(control.strip())
                 size = sizes[form].get(button, 0) if form else in_folder.get((folder, button), 0)
                 if size <= 2:
                     continue

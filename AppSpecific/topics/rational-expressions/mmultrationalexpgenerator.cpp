@@ -197,7 +197,7 @@ void ProductDraw::makeRandomFactors(const MExpression& x, Slots& held) const
     place(randomInt(1, 2) - 1);
     if (randomChance(chance::kSevenInTen))
         place(randomInt(3, 4) - 1);
-    if (randomChance(o.complexity == kMostToFactor ? 70 : 20))
+    if (randomChance(o.complexity == kMostToFactor ? chance::kSevenInTen : chance::kFifth))
         place(randomInt(1, 4) - 1);
 }
 

@@ -7,17 +7,32 @@
 
 #include <QtGlobal>
 
+// The values of the options with more than two, numbered as the dialog's
+// radio buttons are and as the set stores them.
+
+// What the directions ask for.
+enum MSimplifyRationalExpDirections { kSimplifyOnly = 0, kExcludedOnly = 1, kSimplifyAndExcluded = 2 };
+
+// How the quotient is built.
+enum MSimplifyRationalExpComplexity {
+    kMonomialQuotient = 0,
+    kOneSideFactorable = 1,
+    kBothSidesFactorable = 2,
+    kMoreThanTwoFactors = 3
+};
+
 struct MSimplifyRationalExpFields
 {
     qint32 useMultipleChoice = 0;
     // The size-of-numbers slider, 0 ... 8 (rational::productLargestNumber).
     qint32 numberSize = 3;
-    // 0 simplify, 1 state the excluded values, 2 both.
-    qint32 directionsKind = 2;
+    // MSimplifyRationalExpDirections: simplify, state the excluded values, both.
+    qint32 directionsKind = kSimplifyAndExcluded;
     qint32 includeOppositeFactors = 1;
     qint32 includeUnsimplifiable = 0;
     qint32 hardFactoring = 0;
-    // 0 monomial over monomial, 1 one side factorable, 2 both sides,
-    // 3 both sides with more than two factors (and any larger stored value).
-    qint32 complexity = 1;
+    // MSimplifyRationalExpComplexity: monomial over monomial, one side
+    // factorable, both sides, both sides with more than two factors (and
+    // any larger stored value).
+    qint32 complexity = kOneSideFactorable;
 };

@@ -51,9 +51,6 @@ using topicexpr::isOne;
 
 constexpr int kUnsimplifiablePercent = 8;
 constexpr int kOppositePercent = 20;
-constexpr int kSimplifyOnly = 0;
-constexpr int kExcludedOnly = 1;
-constexpr int kBoth = 2;
 constexpr int kWrongValueLimit = 10;
 // How often a monomial quotient whose two sides have one degree takes the
 // letter once more on one side.
@@ -132,7 +129,7 @@ public:
 // --- construction ------------------------------------------------------------------
 
 MSimplifyRationalExpGenerator::MSimplifyRationalExpGenerator()
-    : MSimplifyRationalExpGeneratorBase(kDirections[kBoth], kDescription, &writeOptionTexts)
+    : MSimplifyRationalExpGeneratorBase(kDirections[kSimplifyAndExcluded], kDescription, &writeOptionTexts)
 {
     m_nSpaceTrailing = kTrailingSpace;
 }
@@ -147,7 +144,7 @@ int MSimplifyRationalExpGenerator::largestNumber() const
 void MSimplifyRationalExpGenerator::writeOptionTexts(const MSimplifyRationalExpFields& o, MSetTexts& texts)
 {
     const qint32 kind = o.directionsKind;
-    texts.directions = kDirections[kind >= kSimplifyOnly && kind <= kBoth ? kind : kBoth];
+    texts.directions = kDirections[kind >= kSimplifyOnly && kind <= kSimplifyAndExcluded ? kind : kSimplifyAndExcluded];
 }
 
 // --- the pieces ----------------------------------------------------------------------
@@ -366,13 +363,13 @@ bool SimplifyDraw::makeRationalExpression(const MExpression& x, MExpression& quo
     for (;;) {
         bool made = false;
         switch (o.complexity) {
-        case 0:
+        case kMonomialQuotient:
             made = makeMonomialQuotient(x, n, d, budget);
             break;
-        case 1:
+        case kOneSideFactorable:
             made = makeOneSideFactorable(x, n, d, budget);
             break;
-        case 2:
+        case kBothSidesFactorable:
             made = makeBothSidesFactorable(x, n, d, false, budget);
             break;
         default:
@@ -413,7 +410,7 @@ bool SimplifyDraw::makeAnswer(MMathList& answer, const MExpression& quotient) co
     const bool constant = denominator.countVariables(false, false) == 0;
     if (!solved && !constant)
         return false;
-    if (kind == kBoth)
+    if (kind == kSimplifyAndExcluded)
         answer.append(MMathObject(kSeparator));
     if (solved && zeros.count() > 0)
         answer.append(MMathObject(zeros));
@@ -442,8 +439,8 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion(const MSimplifyRationalEx
     if (sound)
         question->setChoice(0, answer, true);
 
-    const MExpression reducedAnswer = sound && o.directionsKind == kBoth ? *static_cast<const MExpression*>(answer.at(0)->getObject()) : MExpression();
-    const bool valueSets = o.complexity == 0 && o.directionsKind == kExcludedOnly;
+    const MExpression reducedAnswer = sound && o.directionsKind == kSimplifyAndExcluded ? *static_cast<const MExpression*>(answer.at(0)->getObject()) : MExpression();
+    const bool valueSets = o.complexity == kMonomialQuotient && o.directionsKind == kExcludedOnly;
     // With the reduced form alone asked, the question turned upside down
     // writes the answer's numbers and brackets: the spare of the last place
     // shown. (Its excluded values are the numerator's zeros, no look of the
@@ -477,7 +474,7 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion(const MSimplifyRationalEx
             return false;
         // Half right is no wrong choice either: with both parts asked, the
         // reduced form must differ from the answer's.
-        return o.directionsKind != kBoth || !rational::sameValue(*static_cast<const MExpression*>(candidate.at(0)->getObject()), reducedAnswer);
+        return o.directionsKind != kSimplifyAndExcluded || !rational::sameValue(*static_cast<const MExpression*>(candidate.at(0)->getObject()), reducedAnswer);
     }, nullptr, spare);
     question->setTrailingSpace(m_nSpaceTrailing);
     return finishQuestion(question, body, sound);
@@ -497,7 +494,7 @@ void MSimplifyRationalExpGenerator::serializeOptions(CArchive& ar)
     // mean the default.
     const MSimplifyRationalExpFields defaults;
     topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    topicoption::keepInRange(directionsKind, kSimplifyOnly, kBoth, defaults.directionsKind);
+    topicoption::keepInRange(directionsKind, kSimplifyOnly, kSimplifyAndExcluded, defaults.directionsKind);
     topicoption::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
     topicoption::keepInRange(includeUnsimplifiable, 0, 1, defaults.includeUnsimplifiable);
     topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
