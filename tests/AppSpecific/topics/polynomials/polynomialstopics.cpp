@@ -1,6 +1,7 @@
 #include "polynomialstopics.h"
 #include "choicelooks.h"
 #include "lookcues.h"
+#include "topicclasssets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/mdividepolygenerator.h"
@@ -12,7 +13,6 @@
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "math/mprintable.h"
-#include "topics/algebra1topics.h"
 
 #include <QRegularExpression>
 
@@ -87,29 +87,23 @@ QString printedFormFault(const MExpression& e)
 
 MTopicKitTopic addPolynomialTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MAddPolynomialGenerator";
-    topic.checkAnswer = checkSameValue;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MAddPolynomialGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = 40;
-        g.p_nNumberFormat = 7;
-        g.p_nOperations = -1;
-        g.p_nMaxDegree = 9;
-        g.p_nTerms1 = g.p_nTerms2 = 6;
-        g.p_nTerms3 = -2;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MAddPolynomialGenerator&>(set);
-        const bool same = g.p_nNumberSize == 8 && g.p_nNumberFormat == 2 && g.p_nOperations == 0
-            && g.p_nMaxDegree == 3 && g.p_nTerms1 == 2 && g.p_nTerms3 == 0;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MAddPolynomialGenerator;
+    return kitTopic<G>(
+        "MAddPolynomialGenerator", checkSameValue,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = 40;
+            g.p_nNumberFormat = 7;
+            g.p_nOperations = -1;
+            g.p_nMaxDegree = 9;
+            g.p_nTerms1 = g.p_nTerms2 = 6;
+            g.p_nTerms3 = -2;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.p_nNumberSize == 8 && g.p_nNumberFormat == 2 && g.p_nOperations == 0 && g.p_nMaxDegree == 3
+                && g.p_nTerms1 == 2 && g.p_nTerms3 == 0;
+        });
 }
 
 QList<MTopicOptions> addPolynomialCases()
@@ -144,28 +138,22 @@ QList<MTopicOptions> addPolynomialCases()
 
 MTopicKitTopic multiplyPolyTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MMultiplyPolyGenerator";
-    topic.checkAnswer = checkSameValue;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MMultiplyPolyGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = -5;
-        g.p_nNumberFormat = 9;
-        g.p_nFactor1 = 4;
-        g.p_nFactor2 = -1;
-        g.p_bDiffOfSquares = g.p_bPerfectSquares = g.p_bTwoVariables = 3;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MMultiplyPolyGenerator&>(set);
-        const bool same = g.p_nNumberSize == 0 && g.p_nNumberFormat == 2 && g.p_nFactor1 == 2 && g.p_nFactor2 == 0
-            && g.p_bTwoVariables == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MMultiplyPolyGenerator;
+    return kitTopic<G>(
+        "MMultiplyPolyGenerator", checkSameValue,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = -5;
+            g.p_nNumberFormat = 9;
+            g.p_nFactor1 = 4;
+            g.p_nFactor2 = -1;
+            g.p_bDiffOfSquares = g.p_bPerfectSquares = g.p_bTwoVariables = 3;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.p_nNumberSize == 0 && g.p_nNumberFormat == 2 && g.p_nFactor1 == 2 && g.p_nFactor2 == 0
+                && g.p_bTwoVariables == 1;
+        });
 }
 
 QList<MTopicOptions> multiplyPolyCases()
@@ -200,27 +188,20 @@ QList<MTopicOptions> multiplyPolyCases()
 
 MTopicKitTopic specialProductTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MMultiplyPolySpecialGenerator";
-    topic.checkAnswer = checkSameValue;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MMultiplyPolySpecialGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = 77;
-        g.p_nNumberFormat = -3;
-        g.p_nComplexity = 8;
-        g.p_bLeadCoefPositive = g.p_bAlwaysLinear = 4;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MMultiplyPolySpecialGenerator&>(set);
-        const bool same = g.p_nNumberSize == 8 && g.p_nNumberFormat == 0 && g.p_nComplexity == 2
-            && g.p_bAlwaysLinear == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MMultiplyPolySpecialGenerator;
+    return kitTopic<G>(
+        "MMultiplyPolySpecialGenerator", checkSameValue,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = 77;
+            g.p_nNumberFormat = -3;
+            g.p_nComplexity = 8;
+            g.p_bLeadCoefPositive = g.p_bAlwaysLinear = 4;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.p_nNumberSize == 8 && g.p_nNumberFormat == 0 && g.p_nComplexity == 2 && g.p_bAlwaysLinear == 1;
+        });
 }
 
 QList<MTopicOptions> specialProductCases()
@@ -249,25 +230,19 @@ QList<MTopicOptions> specialProductCases()
 
 MTopicKitTopic dividePolyTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MDividePolyGenerator";
-    topic.checkAnswer = checkSameValue;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MDividePolyGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nDivisionKind = 5;
-        g.p_nNumberSize = -2;
-        g.p_bLeadCoefOne = g.p_bNoMissingPowers = g.p_bStandardForm = g.p_bNoRemainder = 6;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MDividePolyGenerator&>(set);
-        const bool same = g.p_nDivisionKind == 2 && g.p_nNumberSize == 0 && g.p_bNoRemainder == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MDividePolyGenerator;
+    return kitTopic<G>(
+        "MDividePolyGenerator", checkSameValue,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nDivisionKind = 5;
+            g.p_nNumberSize = -2;
+            g.p_bLeadCoefOne = g.p_bNoMissingPowers = g.p_bStandardForm = g.p_bNoRemainder = 6;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.p_nDivisionKind == 2 && g.p_nNumberSize == 0 && g.p_bNoRemainder == 1;
+        });
 }
 
 QList<MTopicOptions> dividePolyCases()
@@ -348,26 +323,19 @@ QString checkName(const MExpQuestion& q)
 MTopicKitTopic namingTopic()
 {
     using G = MNamingPolyGenerator;
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MNamingPolyGenerator";
-    topic.checkAnswer = checkName;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.p_nMaxDegree = 40;
-        g.p_nMaxTerms = -3;
-        g.p_bQuartic = g.p_bQuintic = g.p_bNotStandardForm = g.p_bMultipleChoice = 5;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control: the combo boxes' last and
-    // first items, the boxes checked.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        return g.p_nMaxDegree == 8 && g.p_nMaxTerms == 0 && g.p_bQuartic == 1
-            ? QString()
-            : QStringLiteral("not within the controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MNamingPolyGenerator", checkName,
+        [](G& g) {
+            g.p_nMaxDegree = 40;
+            g.p_nMaxTerms = -3;
+            g.p_bQuartic = g.p_bQuintic = g.p_bNotStandardForm = g.p_bMultipleChoice = 5;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control: the combo boxes'
+            // last and first items, the boxes checked.
+            return g.p_nMaxDegree == 8 && g.p_nMaxTerms == 0 && g.p_bQuartic == 1;
+        },
+        "not within the controls");
 }
 
 QList<MTopicOptions> namingCases()

@@ -3,6 +3,7 @@
 #include "choicelooks.h"
 #include "choicerules.h"
 #include "figurereadback.h"
+#include "topicclasssets.h"
 #include "topics/quadratics/mgraphquadraticgenerator.h"
 #include "topics/quadratics/msolvequadwithrootsgenerator.h"
 #include "questions/mexpquestion.h"
@@ -14,7 +15,6 @@
 #include "math/msolutionset.h"
 #include "math/mnumber.h"
 #include "math/mterm.h"
-#include "topics/algebra1topics.h"
 #include "topics/quadratics/mcompletesquaregenerator.h"
 #include "topics/quadratics/mdescriminantgenerator.h"
 #include "topics/quadratics/msolvequadcompletesquaregenerator.h"
@@ -311,28 +311,22 @@ QString checkRootsAnswer(const MExpQuestion& q)
 
 MTopicKitTopic squareRootsTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MSolveQuadWithRootsGenerator";
-    topic.checkAnswer = checkRootsAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MSolveQuadWithRootsGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = 12;
-        g.p_nAnswerType = 4;
-        g.p_nIrrationalAs = -1;
-        g.p_nComplexity = 9;
-        g.p_bNoSolution = g.p_bFractions = 2;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MSolveQuadWithRootsGenerator&>(set);
-        const bool same = g.p_nNumberSize == 8 && g.p_nAnswerType == 2 && g.p_nIrrationalAs == 0
-            && g.p_nComplexity == 2 && g.p_bFractions == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MSolveQuadWithRootsGenerator;
+    return kitTopic<G>(
+        "MSolveQuadWithRootsGenerator", checkRootsAnswer,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = 12;
+            g.p_nAnswerType = 4;
+            g.p_nIrrationalAs = -1;
+            g.p_nComplexity = 9;
+            g.p_bNoSolution = g.p_bFractions = 2;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.p_nNumberSize == 8 && g.p_nAnswerType == 2 && g.p_nIrrationalAs == 0 && g.p_nComplexity == 2
+                && g.p_bFractions == 1;
+        });
 }
 
 QList<MTopicOptions> squareRootsCases()
@@ -363,28 +357,23 @@ QList<MTopicOptions> squareRootsCases()
 
 MTopicKitTopic graphQuadraticTopic(int kind)
 {
-    registerAlgebra1Topics();
-    const bool inequality = kind == MGraphQuadraticGenerator::kKindInequality;
-    MTopicKitTopic topic;
-    topic.className = inequality ? "MGraphQuadraticInequalityGenerator" : "MGraphQuadraticGenerator";
-    topic.checkAnswer = [inequality](const MExpQuestion& q) { return checkGraphAnswer(q, inequality); };
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MGraphQuadraticGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nForm = 7;
-        g.p_nNotation = -2;
-        g.p_nComplexity = 5;
-        g.p_bLeadCoefOne = g.p_bFractions = g.p_bProvideGraph = 3;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control; the kind stays the class's.
-    topic.checkLoadedOutOfRange = [kind](const MGenerator& set) {
-        const auto& g = static_cast<const MGraphQuadraticGenerator&>(set);
-        const bool same = g.p_nForm == 2 && g.p_nNotation == 0 && g.p_nComplexity == 2 && g.p_bFractions == 1
-            && g.p_nKind == kind;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MGraphQuadraticGenerator;
+    const bool inequality = kind == G::kKindInequality;
+    return kitTopic<G>(
+        inequality ? "MGraphQuadraticInequalityGenerator" : "MGraphQuadraticGenerator",
+        [inequality](const MExpQuestion& q) { return checkGraphAnswer(q, inequality); },
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nForm = 7;
+            g.p_nNotation = -2;
+            g.p_nComplexity = 5;
+            g.p_bLeadCoefOne = g.p_bFractions = g.p_bProvideGraph = 3;
+        },
+        [kind](const G& g) {
+            // Each loads at the nearer end of its control; the kind stays the class's.
+            return g.p_nForm == 2 && g.p_nNotation == 0 && g.p_nComplexity == 2 && g.p_bFractions == 1
+                && g.p_nKind == kind;
+        });
 }
 
 QList<MTopicOptions> graphQuadraticCases()
@@ -624,27 +613,22 @@ MKitChecks quadraticEquationKitChecks()
 
 MTopicKitTopic factoringTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MSolveQuadFactorGenerator";
-    topic.checkAnswer = checkSolutionSetAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MSolveQuadFactorGenerator&>(set);
-        g.useMultipleChoice = 1;
-        g.numberSize = 13;
-        g.commonFactorMode = 5;
-        g.complexity = 7;
-        g.equationForm = 6;
-        g.settingsToDialog();
-    };
-    // The complexity loads as its default; the others at the nearer end of
-    // their controls.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MSolveQuadFactorGenerator&>(set);
-        const bool same = g.numberSize == 8 && g.commonFactorMode == 2 && g.equationForm == 3 && g.complexity == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
-    };
-    return topic;
+    using G = MSolveQuadFactorGenerator;
+    return kitTopic<G>(
+        "MSolveQuadFactorGenerator", checkSolutionSetAnswer,
+        [](G& g) {
+            g.useMultipleChoice = 1;
+            g.numberSize = 13;
+            g.commonFactorMode = 5;
+            g.complexity = 7;
+            g.equationForm = 6;
+        },
+        [](const G& g) {
+            // The complexity loads as its default; the others at the nearer
+            // end of their controls.
+            return g.numberSize == 8 && g.commonFactorMode == 2 && g.equationForm == 3 && g.complexity == 1;
+        },
+        "the out-of-range values did not load as the topic says");
 }
 
 QList<MTopicOptions> factoringCases()
@@ -677,26 +661,20 @@ QList<MTopicOptions> factoringCases()
 
 MTopicKitTopic formulaTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MSolveQuadFormulaGenerator";
-    topic.checkAnswer = checkSolutionSetAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MSolveQuadFormulaGenerator&>(set);
-        g.useMultipleChoice = 1;
-        g.numberSize = 11;
-        g.irrationalAsDecimals = 3;
-        g.complexity = -4;
-        g.equationForm = 9;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MSolveQuadFormulaGenerator&>(set);
-        const bool same = g.numberSize == 8 && g.irrationalAsDecimals == 1 && g.complexity == 0 && g.equationForm == 3;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MSolveQuadFormulaGenerator;
+    return kitTopic<G>(
+        "MSolveQuadFormulaGenerator", checkSolutionSetAnswer,
+        [](G& g) {
+            g.useMultipleChoice = 1;
+            g.numberSize = 11;
+            g.irrationalAsDecimals = 3;
+            g.complexity = -4;
+            g.equationForm = 9;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.numberSize == 8 && g.irrationalAsDecimals == 1 && g.complexity == 0 && g.equationForm == 3;
+        });
 }
 
 QList<MTopicOptions> formulaCases()
@@ -729,26 +707,21 @@ QList<MTopicOptions> formulaCases()
 
 MTopicKitTopic discriminantTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MDescriminantGenerator";
-    topic.checkAnswer = checkDiscriminantAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MDescriminantGenerator&>(set);
-        g.useMultipleChoice = 1;
-        g.numberSize = 14;
-        g.questionKind = 3;
-        g.equationForm = -1;
-        g.discriminateKinds = 2;
-        g.settingsToDialog();
-    };
-    // The kind loads as its default; the others at the nearer end of their controls.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MDescriminantGenerator&>(set);
-        const bool same = g.numberSize == 9 && g.questionKind == 2 && g.equationForm == 0 && g.discriminateKinds == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
-    };
-    return topic;
+    using G = MDescriminantGenerator;
+    return kitTopic<G>(
+        "MDescriminantGenerator", checkDiscriminantAnswer,
+        [](G& g) {
+            g.useMultipleChoice = 1;
+            g.numberSize = 14;
+            g.questionKind = 3;
+            g.equationForm = -1;
+            g.discriminateKinds = 2;
+        },
+        [](const G& g) {
+            // The kind loads as its default; the others at the nearer end of their controls.
+            return g.numberSize == 9 && g.questionKind == 2 && g.equationForm == 0 && g.discriminateKinds == 1;
+        },
+        "the out-of-range values did not load as the topic says");
 }
 
 QList<MTopicOptions> discriminantCases()
@@ -774,22 +747,15 @@ QList<MTopicOptions> discriminantCases()
 
 MTopicKitTopic completeSquareTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MCompleteSquareGenerator";
-    topic.checkAnswer = checkCompletedSquare;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MCompleteSquareGenerator&>(set);
-        g.useMultipleChoice = 1;
-        g.complexity = 6;
-        g.settingsToDialog();
-    };
-    // At the last of its buttons.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MCompleteSquareGenerator&>(set);
-        return g.complexity == 2 ? QString() : QStringLiteral("the out-of-range complexity did not load within its control");
-    };
-    return topic;
+    using G = MCompleteSquareGenerator;
+    return kitTopic<G>(
+        "MCompleteSquareGenerator", checkCompletedSquare,
+        [](G& g) {
+            g.useMultipleChoice = 1;
+            g.complexity = 6;
+        },
+        // At the last of its buttons.
+        [](const G& g) { return g.complexity == 2; }, "the out-of-range complexity did not load within its control");
 }
 
 QList<MTopicOptions> completeSquareCases()
@@ -800,28 +766,22 @@ QList<MTopicOptions> completeSquareCases()
 
 MTopicKitTopic completingTheSquareTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MSolveQuadCompleteSquareGenerator";
-    topic.checkAnswer = checkSolutionSetAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MSolveQuadCompleteSquareGenerator&>(set);
-        g.useMultipleChoice = 1;
-        g.numberSize = 10;
-        g.leadingCoefficient = 5;
-        g.fractionsRequired = 3;
-        g.equationForm = 4;
-        g.settingsToDialog();
-    };
-    // "Fractions required" loads as its default; the others at the nearer
-    // end of their controls.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MSolveQuadCompleteSquareGenerator&>(set);
-        const bool same = g.numberSize == 8 && g.leadingCoefficient == 2 && g.fractionsRequired == 0
-            && g.equationForm == 3;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
-    };
-    return topic;
+    using G = MSolveQuadCompleteSquareGenerator;
+    return kitTopic<G>(
+        "MSolveQuadCompleteSquareGenerator", checkSolutionSetAnswer,
+        [](G& g) {
+            g.useMultipleChoice = 1;
+            g.numberSize = 10;
+            g.leadingCoefficient = 5;
+            g.fractionsRequired = 3;
+            g.equationForm = 4;
+        },
+        [](const G& g) {
+            // "Fractions required" loads as its default; the others at the
+            // nearer end of their controls.
+            return g.numberSize == 8 && g.leadingCoefficient == 2 && g.fractionsRequired == 0 && g.equationForm == 3;
+        },
+        "the out-of-range values did not load as the topic says");
 }
 
 QList<MTopicOptions> completingTheSquareCases()

@@ -1,5 +1,7 @@
 #include "statisticstopics.h"
 
+#include "topicclasssets.h"
+
 #include "topics/statistics/mrepresentingdatagenerator.h"
 #include "geometry/charttesting.h"
 #include "foundation/cstring.h"
@@ -363,24 +365,18 @@ QString chartReadBackProblem(const MShape& chart, const QList<double>& values)
 
 MTopicKitTopic visualizingTopic(const char* className)
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = className;
-    topic.checkAnswer = checkAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MRepresentingDataGenerator&>(set);
-        g.m_nDataSize = 7;
-        g.m_nPlotType = -2;
-        g.m_nPresentation = 9;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MRepresentingDataGenerator&>(set);
-        const bool same = g.m_nDataSize == 2 && g.m_nPlotType == 0 && g.m_nPresentation == 2;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MRepresentingDataGenerator;
+    return kitTopic<G>(
+        className, checkAnswer,
+        [](G& g) {
+            g.m_nDataSize = 7;
+            g.m_nPlotType = -2;
+            g.m_nPresentation = 9;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.m_nDataSize == 2 && g.m_nPlotType == 0 && g.m_nPresentation == 2;
+        });
 }
 
 MTopicOptions plotCase(int plotType, int presentation, int size, bool sorted)

@@ -1,5 +1,7 @@
 #include "systemstopics.h"
 
+#include "topicclasssets.h"
+
 #include "topics/systems/meqsystemeliminationgenerator.h"
 #include "topics/systems/meqsystemgraphinggenerator.h"
 #include "topics/systems/meqsystemsubstitutiongenerator.h"
@@ -486,25 +488,19 @@ QList<MTopicOptions> graphingCases()
 
 MTopicKitTopic eliminationTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MEqSystemEliminationGenerator";
-    topic.checkAnswer = checkSystemAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MEqSystemEliminationGenerator&>(set);
-        g.p_bMultipleChoice = g.p_bXOnly = g.p_bIncludeSpecialCases = g.p_bArrangeTerms = kBadFlag;
-        g.p_nComplexity = kBadIndex;
-        g.p_nNumberSize = -kBadIndex;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MEqSystemEliminationGenerator&>(set);
-        // Each at the nearer end of its control.
-        if (g.p_nComplexity != 3 || g.p_nNumberSize != 0 || g.p_bArrangeTerms != 1)
-            return QStringLiteral("the stored values did not load within their controls");
-        return QString();
-    };
-    return topic;
+    using G = MEqSystemEliminationGenerator;
+    return kitTopic<G>(
+        "MEqSystemEliminationGenerator", checkSystemAnswer,
+        [](G& g) {
+            g.p_bMultipleChoice = g.p_bXOnly = g.p_bIncludeSpecialCases = g.p_bArrangeTerms = kBadFlag;
+            g.p_nComplexity = kBadIndex;
+            g.p_nNumberSize = -kBadIndex;
+        },
+        [](const G& g) {
+            // Each at the nearer end of its control.
+            return g.p_nComplexity == 3 && g.p_nNumberSize == 0 && g.p_bArrangeTerms == 1;
+        },
+        "the stored values did not load within their controls");
 }
 
 QList<MTopicOptions> eliminationCases()
@@ -528,25 +524,19 @@ QList<MTopicOptions> eliminationCases()
 
 MTopicKitTopic substitutionTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MEqSystemSubstitutionGenerator";
-    topic.checkAnswer = checkSystemAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MEqSystemSubstitutionGenerator&>(set);
-        g.p_bMultipleChoice = g.p_bXOnly = g.p_bIncludeSpecialCases = g.p_bHorizontalLines = kBadFlag;
-        g.p_nComplexity = kBadIndex;
-        g.p_nNumberSize = kBadIndex;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MEqSystemSubstitutionGenerator&>(set);
-        // Each at the nearer end of its control.
-        if (g.p_nComplexity != 3 || g.p_nNumberSize != 8 || g.p_bHorizontalLines != 1)
-            return QStringLiteral("the stored values did not load within their controls");
-        return QString();
-    };
-    return topic;
+    using G = MEqSystemSubstitutionGenerator;
+    return kitTopic<G>(
+        "MEqSystemSubstitutionGenerator", checkSystemAnswer,
+        [](G& g) {
+            g.p_bMultipleChoice = g.p_bXOnly = g.p_bIncludeSpecialCases = g.p_bHorizontalLines = kBadFlag;
+            g.p_nComplexity = kBadIndex;
+            g.p_nNumberSize = kBadIndex;
+        },
+        [](const G& g) {
+            // Each at the nearer end of its control.
+            return g.p_nComplexity == 3 && g.p_nNumberSize == 8 && g.p_bHorizontalLines == 1;
+        },
+        "the stored values did not load within their controls");
 }
 
 QList<MTopicOptions> substitutionCases()

@@ -2,13 +2,13 @@
 
 #include "lookcues.h"
 #include "choicelooks.h"
+#include "topicclasssets.h"
 
 #include "topics/trigonometry/minversetriggenerator.h"
 #include "geometry/mtriangle.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "questions/mexpquestion.h"
-#include "topics/algebra1topics.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "math/mfancytext.h"
@@ -124,26 +124,20 @@ QString checkInverseTrigAnswer(const MExpQuestion& q)
 
 MTopicKitTopic inverseTrigTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MInverseTrigGenerator";
-    topic.checkAnswer = checkInverseTrigAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MInverseTrigGenerator&>(set);
-        g.m_nQuestionType = g.m_nUseSine = g.m_nUseCosine = g.m_nUseTangent = g.m_nSimpleOrientation = 5;
-        g.m_nSidesGiven = -4;
-        g.m_nComplexity = 1;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control: the flags set, the sides
-    // given at the first button.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MInverseTrigGenerator&>(set);
-        const bool same = g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
-            && g.m_nSimpleOrientation == 1 && g.m_nSidesGiven == 0 && g.m_nComplexity == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MInverseTrigGenerator;
+    return kitTopic<G>(
+        "MInverseTrigGenerator", checkInverseTrigAnswer,
+        [](G& g) {
+            g.m_nQuestionType = g.m_nUseSine = g.m_nUseCosine = g.m_nUseTangent = g.m_nSimpleOrientation = 5;
+            g.m_nSidesGiven = -4;
+            g.m_nComplexity = 1;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control: the flags set, the
+            // sides given at the first button.
+            return g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
+                && g.m_nSimpleOrientation == 1 && g.m_nSidesGiven == 0 && g.m_nComplexity == 1;
+        });
 }
 
 QList<MTopicOptions> inverseTrigCases()
@@ -473,27 +467,21 @@ struct OutOfRange
 
 MTopicKitTopic trigRatiosTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MFindTrigRatiosGenerator";
-    topic.checkAnswer = checkTrigRatiosAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MFindTrigRatiosGenerator&>(set);
-        const OutOfRange v;
-        g.m_nQuestionType = g.m_nUseSine = g.m_nUseCosine = g.m_nUseTangent = g.m_nSimpleOrientation = v.flag;
-        g.m_nAccuracy = v.accuracy;
-        g.m_nComplexity = v.complexity;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control: the flags set, the
-    // accuracy at the last button, the complexity at the first.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MFindTrigRatiosGenerator&>(set);
-        const bool same = g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
-            && g.m_nSimpleOrientation == 1 && g.m_nAccuracy == 1 && g.m_nComplexity == 0;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MFindTrigRatiosGenerator;
+    return kitTopic<G>(
+        "MFindTrigRatiosGenerator", checkTrigRatiosAnswer,
+        [](G& g) {
+            const OutOfRange v;
+            g.m_nQuestionType = g.m_nUseSine = g.m_nUseCosine = g.m_nUseTangent = g.m_nSimpleOrientation = v.flag;
+            g.m_nAccuracy = v.accuracy;
+            g.m_nComplexity = v.complexity;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control: the flags set, the
+            // accuracy at the last button, the complexity at the first.
+            return g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
+                && g.m_nSimpleOrientation == 1 && g.m_nAccuracy == 1 && g.m_nComplexity == 0;
+        });
 }
 
 QList<MTopicOptions> trigRatiosCases()
@@ -623,25 +611,19 @@ QString checkFindSideAnswer(const MExpQuestion& q)
 
 MTopicKitTopic findSideTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MFindSideTrigGenerator";
-    topic.checkAnswer = checkFindSideAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MFindSideTrigGenerator&>(set);
-        g.m_nQuestionType = g.m_nUseSine = g.m_nUseCosine = g.m_nUseTangent = g.m_nSimpleOrientation = 5;
-        g.m_nSideSize = 42;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control: the flags set, the size
-    // at the slider's last position.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MFindSideTrigGenerator&>(set);
-        const bool same = g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
-            && g.m_nSimpleOrientation == 1 && g.m_nSideSize == 9;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MFindSideTrigGenerator;
+    return kitTopic<G>(
+        "MFindSideTrigGenerator", checkFindSideAnswer,
+        [](G& g) {
+            g.m_nQuestionType = g.m_nUseSine = g.m_nUseCosine = g.m_nUseTangent = g.m_nSimpleOrientation = 5;
+            g.m_nSideSize = 42;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control: the flags set, the
+            // size at the slider's last position.
+            return g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
+                && g.m_nSimpleOrientation == 1 && g.m_nSideSize == 9;
+        });
 }
 
 QList<MTopicOptions> findSideCases()
