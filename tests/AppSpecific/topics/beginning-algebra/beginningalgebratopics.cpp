@@ -315,29 +315,23 @@ MReadPhrase readVerbalPhrase(const QString& text)
 
 MTopicKitTopic verbalTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MVerbalExpressionGenerator";
-    topic.checkAnswer = checkVerbalAnswer;
+    using G = MVerbalExpressionGenerator;
     // As written, vocabulary flags of 5 admit their phrases and a question
     // kind and a variable form that no control offers read as the defaults;
     // a set loads each value at the nearer end of its control (a flag set).
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MVerbalExpressionGenerator&>(set);
-        g.m_bMultipleChoice = 5;
-        g.m_bSum = g.m_bPlus = g.m_bLessThan = g.m_bNthPowerOf = 5;
-        g.m_nComplexity = 42;
-        g.m_bCanBeEquation = 5;
-        g.m_nVariableForm = -3;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MVerbalExpressionGenerator&>(set);
-        const bool same = g.m_bMultipleChoice == 1 && g.m_bSum == 1 && g.m_bNthPowerOf == 1 && g.m_nComplexity == 2
-            && g.m_bCanBeEquation == 1 && g.m_nVariableForm == 0 && g.complexity() == 2 && g.variableForm() == 0;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MVerbalExpressionGenerator", checkVerbalAnswer,
+        [](G& g) {
+            g.m_bMultipleChoice = 5;
+            g.m_bSum = g.m_bPlus = g.m_bLessThan = g.m_bNthPowerOf = 5;
+            g.m_nComplexity = 42;
+            g.m_bCanBeEquation = 5;
+            g.m_nVariableForm = -3;
+        },
+        [](const G& g) {
+            return g.m_bMultipleChoice == 1 && g.m_bSum == 1 && g.m_bNthPowerOf == 1 && g.m_nComplexity == 2
+                && g.m_bCanBeEquation == 1 && g.m_nVariableForm == 0 && g.complexity() == 2 && g.variableForm() == 0;
+        });
 }
 
 QList<MTopicOptions> verbalCases()
@@ -480,36 +474,30 @@ bool bodyWithValues(const MExpQuestion& question, MExpression& out, QString& why
 
 MTopicKitTopic orderOfOpTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MOrderOfOpGenerator";
-    topic.checkAnswer = checkBodyEvaluatesToAnswer;
+    using G = MOrderOfOpGenerator;
     // As written, a size outside the slider means the range up to 10 and a
     // format, a complexity and an operation count that no control offers
     // read as the defaults; a set loads each value at the nearer end of its
     // control (a flag set).
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MOrderOfOpGenerator&>(set);
-        g.m_bMultipleChoice = 5;
-        g.m_nNumberFormat = 7;
-        g.m_nMultiplicationStyle = 9;
-        g.m_nDivisionStyle = -2;
-        g.m_bAvoidNegatives = 5;
-        g.m_nComplexity = 42;
-        g.m_nNumOperationsIndex = -4;
-        g.m_nNumberSize = 99;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MOrderOfOpGenerator&>(set);
-        int lo = 0;
-        int hi = 0;
-        g.getNumberRange(lo, hi);
-        const bool same = g.m_nNumberFormat == 2 && g.m_nComplexity == 1 && g.m_nNumOperationsIndex == 0
-            && g.m_nNumberSize == 5 && g.numberFormat() == 2 && g.complexity() == 1 && lo == 1 && hi == 30;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MOrderOfOpGenerator", checkBodyEvaluatesToAnswer,
+        [](G& g) {
+            g.m_bMultipleChoice = 5;
+            g.m_nNumberFormat = 7;
+            g.m_nMultiplicationStyle = 9;
+            g.m_nDivisionStyle = -2;
+            g.m_bAvoidNegatives = 5;
+            g.m_nComplexity = 42;
+            g.m_nNumOperationsIndex = -4;
+            g.m_nNumberSize = 99;
+        },
+        [](const G& g) {
+            int lo = 0;
+            int hi = 0;
+            g.getNumberRange(lo, hi);
+            return g.m_nNumberFormat == 2 && g.m_nComplexity == 1 && g.m_nNumOperationsIndex == 0
+                && g.m_nNumberSize == 5 && g.numberFormat() == 2 && g.complexity() == 1 && lo == 1 && hi == 30;
+        });
 }
 
 QList<MTopicOptions> orderOfOpCases()
@@ -617,23 +605,17 @@ QString classifyNumber(const MExpression& e)
 
 MTopicKitTopic numberSetsTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MNumberSetsGenerator";
-    topic.checkAnswer = checkNumberSetsAnswer;
+    using G = MNumberSetsGenerator;
     // Flags of 5 mean set, and load as set.
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MNumberSetsGenerator&>(set);
-        g.m_bMultipleChoice = g.m_bUnsimplified = g.m_bUseRoots = g.m_bUsePi = g.m_bUseE = 5;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MNumberSetsGenerator&>(set);
-        const bool same = g.m_bMultipleChoice == 1 && g.m_bUnsimplified == 1 && g.m_bUseRoots == 1 && g.m_bUsePi == 1
-            && g.m_bUseE == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MNumberSetsGenerator", checkNumberSetsAnswer,
+        [](G& g) {
+            g.m_bMultipleChoice = g.m_bUnsimplified = g.m_bUseRoots = g.m_bUsePi = g.m_bUseE = 5;
+        },
+        [](const G& g) {
+            return g.m_bMultipleChoice == 1 && g.m_bUnsimplified == 1 && g.m_bUseRoots == 1 && g.m_bUsePi == 1
+                && g.m_bUseE == 1;
+        });
 }
 
 QList<MTopicOptions> numberSetsCases()
@@ -653,30 +635,24 @@ QList<MTopicOptions> numberSetsCases()
 
 MTopicKitTopic addRationalTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MAddRationalGenerator";
-    topic.checkAnswer = checkBodyEvaluatesToAnswer;
+    using G = MAddRationalGenerator;
     // As written, a size outside the slider means 13 and a format, an
     // operation and a complexity that no control offers read as integers and
     // the defaults; a set loads each value at the nearer end of its control
     // (a flag set).
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MAddRationalGenerator&>(set);
-        g.m_nNumberSize = 99;
-        g.m_nNumberFormat = 7;
-        g.m_nOperations = -1;
-        g.m_nComplexity = 42;
-        g.m_bNegInParen = g.m_bAvoidAllPositive = g.m_bCanUseZero = 5;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MAddRationalGenerator&>(set);
-        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nOperations == 0
-            && g.m_nComplexity == 2 && g.m_bCanUseZero == 1 && g.largestNumber() == 1000;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MAddRationalGenerator", checkBodyEvaluatesToAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 99;
+            g.m_nNumberFormat = 7;
+            g.m_nOperations = -1;
+            g.m_nComplexity = 42;
+            g.m_bNegInParen = g.m_bAvoidAllPositive = g.m_bCanUseZero = 5;
+        },
+        [](const G& g) {
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nOperations == 0
+                && g.m_nComplexity == 2 && g.m_bCanUseZero == 1 && g.largestNumber() == 1000;
+        });
 }
 
 QList<MTopicOptions> addRationalCases()
@@ -715,29 +691,23 @@ QList<MTopicOptions> addRationalCases()
 
 MTopicKitTopic multiplyRationalTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MMultiplyRationalGenerator";
-    topic.checkAnswer = checkBodyEvaluatesToAnswer;
+    using G = MMultiplyRationalGenerator;
     // As written, a size outside the slider means 13 and a format and a
     // complexity that no control offers read as integers and the default; a
     // set loads each value at the nearer end of its control (a flag set).
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MMultiplyRationalGenerator&>(set);
-        g.m_nNumberSize = 99;
-        g.m_nNumberFormat = 7;
-        g.m_nMultiplicationStyle = 9;
-        g.m_nComplexity = 42;
-        g.m_bAvoidAllPositive = g.m_bCanUseZero = 5;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MMultiplyRationalGenerator&>(set);
-        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nMultiplicationStyle == 2
-            && g.m_nComplexity == 2 && g.m_bCanUseZero == 1 && g.largestNumber() == 100;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MMultiplyRationalGenerator", checkBodyEvaluatesToAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 99;
+            g.m_nNumberFormat = 7;
+            g.m_nMultiplicationStyle = 9;
+            g.m_nComplexity = 42;
+            g.m_bAvoidAllPositive = g.m_bCanUseZero = 5;
+        },
+        [](const G& g) {
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nMultiplicationStyle == 2
+                && g.m_nComplexity == 2 && g.m_bCanUseZero == 1 && g.largestNumber() == 100;
+        });
 }
 
 QList<MTopicOptions> multiplyRationalCases()
@@ -765,28 +735,22 @@ QList<MTopicOptions> multiplyRationalCases()
 
 MTopicKitTopic divideRationalTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MDivideRationalGenerator";
-    topic.checkAnswer = checkBodyEvaluatesToAnswer;
+    using G = MDivideRationalGenerator;
     // As written, a size outside the slider means 13, a format outside the
     // group decimals and a style no control offers a fraction line; a set
     // loads each value at the nearer end of its control (a flag set).
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MDivideRationalGenerator&>(set);
-        g.m_nNumberSize = 99;
-        g.m_nNumberFormat = 7;
-        g.m_nDivisionStyle = -3;
-        g.m_bAvoidAllPositive = g.m_bCanUseZero = 5;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MDivideRationalGenerator&>(set);
-        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nDivisionStyle == 0
-            && g.m_bCanUseZero == 1 && g.largestNumber() == 100;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MDivideRationalGenerator", checkBodyEvaluatesToAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 99;
+            g.m_nNumberFormat = 7;
+            g.m_nDivisionStyle = -3;
+            g.m_bAvoidAllPositive = g.m_bCanUseZero = 5;
+        },
+        [](const G& g) {
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nDivisionStyle == 0
+                && g.m_bCanUseZero == 1 && g.largestNumber() == 100;
+        });
 }
 
 QList<MTopicOptions> divideRationalCases()
@@ -897,28 +861,22 @@ QString checkDistributed(const MExpQuestion& question)
 
 MTopicKitTopic distributivePropTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MDistributivePropGenerator";
-    topic.checkAnswer = checkDistributed;
+    using G = MDistributivePropGenerator;
     // As written, a size outside the slider means 13, a complexity no control
     // offers like terms, and a format outside the group decimals; a set loads
     // each value at the nearer end of its control (a flag set).
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MDistributivePropGenerator&>(set);
-        g.m_nNumberSize = 99;
-        g.m_nNumberFormat = 7;
-        g.m_nComplexity = 42;
-        g.m_bDistVar = g.m_bLeftOnly = g.m_bNeg = 5;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MDistributivePropGenerator&>(set);
-        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nComplexity == 3 && g.m_bNeg == 1
-            && g.complexity() == 3;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MDistributivePropGenerator", checkDistributed,
+        [](G& g) {
+            g.m_nNumberSize = 99;
+            g.m_nNumberFormat = 7;
+            g.m_nComplexity = 42;
+            g.m_bDistVar = g.m_bLeftOnly = g.m_bNeg = 5;
+        },
+        [](const G& g) {
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nComplexity == 3 && g.m_bNeg == 1
+                && g.complexity() == 3;
+        });
 }
 
 QList<MTopicOptions> distributivePropCases()

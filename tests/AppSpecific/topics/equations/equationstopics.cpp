@@ -33,27 +33,21 @@
 
 MTopicKitTopic twoStepTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MTwoStepEquationsGenerator";
-    topic.checkAnswer = checkSolutionSetAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MTwoStepEquationsGenerator&>(set);
-        g.m_nNumberSize = 42;
-        g.m_nNumberFormat = 9;
-        g.m_nVariableSide = -4;
-        g.m_bNegDivisor = 3;
-        g.m_bBigDivision = 7;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MTwoStepEquationsGenerator&>(set);
-        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 0
-            && g.m_bNegDivisor == 1 && g.m_bBigDivision == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MTwoStepEquationsGenerator;
+    return kitTopic<G>(
+        "MTwoStepEquationsGenerator", checkSolutionSetAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 42;
+            g.m_nNumberFormat = 9;
+            g.m_nVariableSide = -4;
+            g.m_bNegDivisor = 3;
+            g.m_bBigDivision = 7;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 0
+                && g.m_bNegDivisor == 1 && g.m_bBigDivision == 1;
+        });
 }
 
 QList<MTopicOptions> twoStepCases()
@@ -83,28 +77,22 @@ QList<MTopicOptions> twoStepCases()
 
 MTopicKitTopic multiStepTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MMultiStepEquationsGenerator";
-    topic.checkAnswer = checkSolutionSetAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MMultiStepEquationsGenerator&>(set);
-        g.m_nNumberSize = 14;
-        g.m_nNumberFormat = 3;
-        g.m_nVariableSide = 5;
-        g.m_nDistribute = 9;
-        g.m_bBothSides = 2;
-        g.m_bIdentityNoSolution = -1;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control; a flag other than 0 is set.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MMultiStepEquationsGenerator&>(set);
-        const bool same = g.m_nNumberSize == 13 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 2
-            && g.m_nDistribute == 2 && g.m_bBothSides == 1 && g.m_bIdentityNoSolution == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MMultiStepEquationsGenerator;
+    return kitTopic<G>(
+        "MMultiStepEquationsGenerator", checkSolutionSetAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 14;
+            g.m_nNumberFormat = 3;
+            g.m_nVariableSide = 5;
+            g.m_nDistribute = 9;
+            g.m_bBothSides = 2;
+            g.m_bIdentityNoSolution = -1;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control; a flag other than 0 is set.
+            return g.m_nNumberSize == 13 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 2
+                && g.m_nDistribute == 2 && g.m_bBothSides == 1 && g.m_bIdentityNoSolution == 1;
+        });
 }
 
 // Every distribution level on one side and on both, with and without identities.
@@ -141,29 +129,23 @@ QList<MTopicOptions> multiStepCases()
 
 MTopicKitTopic absValueTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MAbsValueEquationsGenerator";
-    topic.checkAnswer = checkSolutionSetAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MAbsValueEquationsGenerator&>(set);
-        g.m_nNumberSize = 13;
-        g.m_nNumberFormat = -2;
-        g.m_nOpsInside = 3;
-        g.m_nOpsOutside = 8;
-        g.m_bSpecialCases = 4;
-        g.m_bSubVar = 4;
-        g.m_bBigDiv = 4;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MAbsValueEquationsGenerator&>(set);
-        const bool same = g.m_nNumberSize == 12 && g.m_nNumberFormat == 0 && g.m_nOpsInside == 2
-            && g.m_nOpsOutside == 2 && g.m_bSpecialCases == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MAbsValueEquationsGenerator;
+    return kitTopic<G>(
+        "MAbsValueEquationsGenerator", checkSolutionSetAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 13;
+            g.m_nNumberFormat = -2;
+            g.m_nOpsInside = 3;
+            g.m_nOpsOutside = 8;
+            g.m_bSpecialCases = 4;
+            g.m_bSubVar = 4;
+            g.m_bBigDiv = 4;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.m_nNumberSize == 12 && g.m_nNumberFormat == 0 && g.m_nOpsInside == 2
+                && g.m_nOpsOutside == 2 && g.m_bSpecialCases == 1;
+        });
 }
 
 QList<MTopicOptions> absValueCases()
@@ -296,24 +278,17 @@ QString checkLiteralAnswer(const MExpQuestion& question)
 
 MTopicKitTopic literalTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MLiteralEquationsGenerator";
-    topic.checkAnswer = checkLiteralAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MLiteralEquationsGenerator&>(set);
-        g.m_nNumVariables = 7;
-        g.m_nComplexity = -3;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MLiteralEquationsGenerator&>(set);
-        return g.m_nNumVariables == 2 && g.m_nComplexity == 0
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MLiteralEquationsGenerator;
+    return kitTopic<G>(
+        "MLiteralEquationsGenerator", checkLiteralAnswer,
+        [](G& g) {
+            g.m_nNumVariables = 7;
+            g.m_nComplexity = -3;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.m_nNumVariables == 2 && g.m_nComplexity == 0;
+        });
 }
 
 namespace {
@@ -522,34 +497,30 @@ QString checkAnswer(const MExpQuestion& question)
 
 MTopicKitTopic oneStepTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MOneStepEquationsGenerator";
-    topic.checkAnswer = checkAnswer;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MOneStepEquationsGenerator&>(set);
-        const OutOfRange v;
-        g.m_bMultipleChoice = v.flag;
-        g.m_nNumberSize = v.numberSize;
-        g.m_nNumberFormat = v.numberFormat;
-        g.m_nVariableSide = v.variableSide;
-        g.m_nComplexity = v.complexity;
-        g.m_bSubVar = g.m_bNegPlusVar = g.m_bSubNeg = g.m_bAddNeg = g.m_bNegInParen = g.m_bAllPositive = v.flag;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control: the size slider's last
-    // position, the last format, the first side, the last complexity, the
-    // flags set.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MOneStepEquationsGenerator&>(set);
-        const qint32 flags[] = { g.m_bMultipleChoice, g.m_bSubVar, g.m_bNegPlusVar, g.m_bSubNeg,
-                                 g.m_bAddNeg,        g.m_bNegInParen, g.m_bAllPositive };
-        bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 0 && g.m_nComplexity == 2;
-        for (qint32 flag : flags)
-            same = same && flag == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MOneStepEquationsGenerator;
+    return kitTopic<G>(
+        "MOneStepEquationsGenerator", checkAnswer,
+        [](G& g) {
+            const OutOfRange v;
+            g.m_bMultipleChoice = v.flag;
+            g.m_nNumberSize = v.numberSize;
+            g.m_nNumberFormat = v.numberFormat;
+            g.m_nVariableSide = v.variableSide;
+            g.m_nComplexity = v.complexity;
+            g.m_bSubVar = g.m_bNegPlusVar = g.m_bSubNeg = g.m_bAddNeg = g.m_bNegInParen = g.m_bAllPositive = v.flag;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control: the size slider's last
+            // position, the last format, the first side, the last complexity, the
+            // flags set.
+            const qint32 flags[] = { g.m_bMultipleChoice, g.m_bSubVar, g.m_bNegPlusVar, g.m_bSubNeg,
+                                     g.m_bAddNeg,        g.m_bNegInParen, g.m_bAllPositive };
+            bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 0
+                && g.m_nComplexity == 2;
+            for (qint32 flag : flags)
+                same = same && flag == 1;
+            return same;
+        });
 }
 
 QList<MTopicOptions> oneStepCases()
@@ -646,24 +617,17 @@ void forEachWordProblem(const char* className, const MTopicOptions& options, int
 MTopicKitTopic workTopic()
 {
     using G = MWorkGenerator;
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MWorkGenerator";
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.m_nNumberSize = 12;
-        g.m_nNumberFormat = 7;
-        g.m_nComplexity = -2;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        return g.m_nNumberSize == 9 && g.m_nNumberFormat == 1 && g.m_nComplexity == 0
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MWorkGenerator", nullptr,
+        [](G& g) {
+            g.m_nNumberSize = 12;
+            g.m_nNumberFormat = 7;
+            g.m_nComplexity = -2;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control.
+            return g.m_nNumberSize == 9 && g.m_nNumberFormat == 1 && g.m_nComplexity == 0;
+        });
 }
 
 MTopicOptions workCase(qint32 size, qint32 format, qint32 complexity)
@@ -692,27 +656,21 @@ QList<MTopicOptions> workCases()
 MTopicKitTopic mixtureTopic()
 {
     using G = MMixtureGenerator;
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MMixtureGenerator";
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.m_nNumberFormat = 9;
-        g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 0;
-        g.m_bChemistry = g.m_bMetals = g.m_bJuices = g.m_bDirt = g.m_bMixedNuts = g.m_bUnitCost = 0;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        const MMixtureFields f = G::effectiveFields(g);
-        // The format at the last of its buttons; no kind or scenario reads as all.
-        return g.m_nNumberFormat == 1 && g.m_bFindMixConcentration == 0 && f.m_nNumberFormat == 1
+    return kitTopic<G>(
+        "MMixtureGenerator", nullptr,
+        [](G& g) {
+            g.m_nNumberFormat = 9;
+            g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 0;
+            g.m_bChemistry = g.m_bMetals = g.m_bJuices = g.m_bDirt = g.m_bMixedNuts = g.m_bUnitCost = 0;
+        },
+        [](const G& g) {
+            const MMixtureFields f = G::effectiveFields(g);
+            // The format at the last of its buttons; no kind or scenario reads as all.
+            return g.m_nNumberFormat == 1 && g.m_bFindMixConcentration == 0 && f.m_nNumberFormat == 1
                 && f.m_bFindAmount && f.m_bFindMixConcentration && f.m_bFindConcentration && f.m_bFindTwoAmounts
-                && f.m_bChemistry && f.m_bUnitCost
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls and read as all allowed");
-    };
-    return topic;
+                && f.m_bChemistry && f.m_bUnitCost;
+        },
+        "the out-of-range values did not load within their controls and read as all allowed");
 }
 
 void onlyKind(MMixtureGenerator& g, int kind)
@@ -768,27 +726,21 @@ QList<MTopicOptions> mixtureCases()
 MTopicKitTopic travelTopic()
 {
     using G = MDistanceRateTimeGenerator;
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MDistanceRateTimeGenerator";
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<G&>(set);
-        g.m_nNumberFormat = 5;
-        g.m_nFind = -1;
-        g.m_nComplexity = 9;
-        g.m_bOpposite = g.m_bRoundTrip = g.m_bCatchUp = 0;
-        g.settingsToDialog();
-    };
-    // Each loads at the nearer end of its control; no scenario reads as all.
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const G&>(set);
-        const MDistanceRateTimeFields f = G::effectiveFields(g);
-        return g.m_nNumberFormat == 1 && g.m_bOpposite == 0 && f.m_nNumberFormat == 1 && f.m_nFind == 0
-                && f.m_nComplexity == 2 && f.m_bOpposite && f.m_bRoundTrip && f.m_bCatchUp
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load within their controls and read as all");
-    };
-    return topic;
+    return kitTopic<G>(
+        "MDistanceRateTimeGenerator", nullptr,
+        [](G& g) {
+            g.m_nNumberFormat = 5;
+            g.m_nFind = -1;
+            g.m_nComplexity = 9;
+            g.m_bOpposite = g.m_bRoundTrip = g.m_bCatchUp = 0;
+        },
+        [](const G& g) {
+            // Each loads at the nearer end of its control; no scenario reads as all.
+            const MDistanceRateTimeFields f = G::effectiveFields(g);
+            return g.m_nNumberFormat == 1 && g.m_bOpposite == 0 && f.m_nNumberFormat == 1 && f.m_nFind == 0
+                && f.m_nComplexity == 2 && f.m_bOpposite && f.m_bRoundTrip && f.m_bCatchUp;
+        },
+        "the out-of-range values did not load within their controls and read as all");
 }
 
 MTopicOptions travelCase(int scenario, qint32 find, qint32 complexity, qint32 format)

@@ -10,6 +10,7 @@
 #include "choicelooks.h"
 #include "lookcues.h"
 #include "sympyline.h"
+#include "topicclasssets.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -68,29 +69,23 @@ void writeFactoredLines(MSympyRun& run, const MTopicKitTopic& topic, const QList
 
 MTopicKitTopic commonFactorTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MFactorCommonFactorGenerator";
-    topic.checkAnswer = checkMultipliesOut;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MFactorCommonFactorGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = 42;
-        g.p_nNumVariables = 7;
-        g.p_nNumTerms = -2;
-        g.p_bCanFactorFurther = 5;
-        g.p_bAllowNoCommonFactor = 5;
-        g.settingsToDialog();
-    };
-    // As written, the question maker reads the counts as "Any"; a set loads
-    // each value at the nearer end of its control (a flag set).
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MFactorCommonFactorGenerator&>(set);
-        const bool same = g.p_nNumberSize == 9 && g.p_nNumVariables == 3 && g.p_nNumTerms == 0
-            && g.p_bCanFactorFurther == 1 && g.p_bAllowNoCommonFactor == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MFactorCommonFactorGenerator;
+    return kitTopic<G>(
+        "MFactorCommonFactorGenerator", checkMultipliesOut,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = 42;
+            g.p_nNumVariables = 7;
+            g.p_nNumTerms = -2;
+            g.p_bCanFactorFurther = 5;
+            g.p_bAllowNoCommonFactor = 5;
+        },
+        [](const G& g) {
+            // As written, the question maker reads the counts as "Any"; a set loads
+            // each value at the nearer end of its control (a flag set).
+            return g.p_nNumberSize == 9 && g.p_nNumVariables == 3 && g.p_nNumTerms == 0
+                && g.p_bCanFactorFurther == 1 && g.p_bAllowNoCommonFactor == 1;
+        });
 }
 
 QList<MTopicOptions> commonFactorCases()
@@ -179,27 +174,21 @@ MLooksApart looksApart(const MTopicKitTopic& topic, const MTopicOptions& options
 
 MTopicKitTopic quadraticFactorTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MFactorGenerator";
-    topic.checkAnswer = checkMultipliesOut;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MFactorGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = 99;
-        g.p_nCommonFactor = 7;
-        g.p_nComplexity = -4;
-        g.p_bIncludeDiffSquares = g.p_bIncludePerfectSquares = g.p_bLeadCoefNeg = 3;
-        g.p_bTwoVariables = g.p_bCanBeBinomial = g.p_bCanBeUnfactorable = 3;
-        g.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MFactorGenerator&>(set);
-        const bool same = g.p_nNumberSize == 7 && g.p_nCommonFactor == 2 && g.p_nComplexity == 0
-            && g.p_bTwoVariables == 1 && g.p_bCanBeUnfactorable == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MFactorGenerator;
+    return kitTopic<G>(
+        "MFactorGenerator", checkMultipliesOut,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = 99;
+            g.p_nCommonFactor = 7;
+            g.p_nComplexity = -4;
+            g.p_bIncludeDiffSquares = g.p_bIncludePerfectSquares = g.p_bLeadCoefNeg = 3;
+            g.p_bTwoVariables = g.p_bCanBeBinomial = g.p_bCanBeUnfactorable = 3;
+        },
+        [](const G& g) {
+            return g.p_nNumberSize == 7 && g.p_nCommonFactor == 2 && g.p_nComplexity == 0
+                && g.p_bTwoVariables == 1 && g.p_bCanBeUnfactorable == 1;
+        });
 }
 
 QList<MTopicOptions> quadraticFactorCases()
@@ -226,30 +215,24 @@ QList<MTopicOptions> quadraticFactorCases()
 
 MTopicKitTopic specialFactorTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MFactorSpecialGenerator";
-    topic.checkAnswer = checkMultipliesOut;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MFactorSpecialGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nCommonFactor = 9;
-        g.p_nComplexity = -3;
-        g.p_nFactorDegree = 12;
-        g.p_nNumberSize = 40;
-        g.p_bCommonFactorVariable = g.p_bTwoVariables = g.p_bUnfactorable = g.p_bVariableLast = 4;
-        g.settingsToDialog();
-    };
-    // As written, the question maker reads the radio indexes as their
-    // defaults and the size as 10; a set loads each value at the nearer end
-    // of its control (a flag set).
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MFactorSpecialGenerator&>(set);
-        const bool same = g.p_nCommonFactor == 2 && g.p_nComplexity == 0 && g.p_nFactorDegree == 2
-            && g.p_nNumberSize == 7 && g.p_bUnfactorable == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MFactorSpecialGenerator;
+    return kitTopic<G>(
+        "MFactorSpecialGenerator", checkMultipliesOut,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nCommonFactor = 9;
+            g.p_nComplexity = -3;
+            g.p_nFactorDegree = 12;
+            g.p_nNumberSize = 40;
+            g.p_bCommonFactorVariable = g.p_bTwoVariables = g.p_bUnfactorable = g.p_bVariableLast = 4;
+        },
+        [](const G& g) {
+            // As written, the question maker reads the radio indexes as their
+            // defaults and the size as 10; a set loads each value at the nearer end
+            // of its control (a flag set).
+            return g.p_nCommonFactor == 2 && g.p_nComplexity == 0 && g.p_nFactorDegree == 2
+                && g.p_nNumberSize == 7 && g.p_bUnfactorable == 1;
+        });
 }
 
 QList<MTopicOptions> specialFactorCases()
@@ -286,30 +269,24 @@ QList<MTopicOptions> specialFactorCases()
 
 MTopicKitTopic groupingFactorTopic()
 {
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = "MFactorByGroupingGenerator";
-    topic.checkAnswer = checkMultipliesOut;
-    topic.writeOutOfRange = [](MGenerator& set) {
-        auto& g = static_cast<MFactorByGroupingGenerator&>(set);
-        g.p_bMultipleChoice = 1;
-        g.p_nNumberSize = -5;
-        g.p_nCommonFactor = 3;
-        g.p_nNumVariables = 8;
-        g.p_nComplexity = 6;
-        g.p_bCommonFactorVariable = g.p_bNoNegative = 2;
-        g.settingsToDialog();
-    };
-    // As written, the question maker reads the radio indexes as their
-    // defaults and the size as 13; a set loads each value at the nearer end
-    // of its control (a flag set).
-    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
-        const auto& g = static_cast<const MFactorByGroupingGenerator&>(set);
-        const bool same = g.p_nNumberSize == 0 && g.p_nCommonFactor == 2 && g.p_nNumVariables == 3
-            && g.p_nComplexity == 2 && g.p_bNoNegative == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
-    };
-    return topic;
+    using G = MFactorByGroupingGenerator;
+    return kitTopic<G>(
+        "MFactorByGroupingGenerator", checkMultipliesOut,
+        [](G& g) {
+            g.p_bMultipleChoice = 1;
+            g.p_nNumberSize = -5;
+            g.p_nCommonFactor = 3;
+            g.p_nNumVariables = 8;
+            g.p_nComplexity = 6;
+            g.p_bCommonFactorVariable = g.p_bNoNegative = 2;
+        },
+        [](const G& g) {
+            // As written, the question maker reads the radio indexes as their
+            // defaults and the size as 13; a set loads each value at the nearer end
+            // of its control (a flag set).
+            return g.p_nNumberSize == 0 && g.p_nCommonFactor == 2 && g.p_nNumVariables == 3
+                && g.p_nComplexity == 2 && g.p_bNoNegative == 1;
+        });
 }
 
 QList<MTopicOptions> groupingFactorCases()
