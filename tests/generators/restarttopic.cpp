@@ -14,7 +14,9 @@ M_IMPLEMENT_SERIAL(MTestRestartGenerator, CObject, 1)
 
 namespace {
 
-constexpr qint32 kStoredVersion = 1;
+// Its settings record has always carried version 3; the test that pins
+// its stored bytes holds it.
+constexpr qint32 kRestartRecordVersion = 3;
 constexpr int kLargestAddend = 50;
 
 struct SumBuild : MRestartTopicState
@@ -62,7 +64,7 @@ void MTestRestartGenerator::dialogToSettings()
 void MTestRestartGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    serializeOptionInts(ar, kStoredVersion, { m_bMultipleChoice, rejectAlways });
+    serializeOptionInts(ar, kRestartRecordVersion, { m_bMultipleChoice, rejectAlways });
     if (ar.isLoading())
         settingsToDialog();
 }
